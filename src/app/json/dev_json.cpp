@@ -1,0 +1,7 @@
+#include "app/state_json.h"
+
+namespace xl {
+
+void addDevJson(nlohmann::json&, const GameState&) {}
+
+} // namespace xl

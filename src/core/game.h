@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/clock.h"
+#include "core/game_state.h"
+#include "core/paths.h"
+#include "core/rng.h"
+#include "core/ui.h"
+
+#include <cstdint>
+
+namespace xl {
+
+// Everything one running game needs. The state is replaced whole by a new game or a load; the
+// generator, the port and the clock stay for the whole program run.
+struct Game {
+    Game(Ui& ui, Clock& clock, std::uint64_t seed, Paths paths = {})
+        : rng(seed), ui(ui), clock(clock), paths(std::move(paths)) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState state; // large: owners keep a Game on the heap
+    Rng rng;
+    Ui& ui;
+    Clock& clock;
+    Paths paths;
+
+    double Rnd() { return rng.Rnd(); }
+
+};
+
+} // namespace xl

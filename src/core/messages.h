@@ -1,0 +1,30 @@
+#pragma once
+// How the simulation speaks: conversation lines through the secretary (or an employee), yes/no
+// questions, the status-bar notice, sounds, and the way back to the title screen.
+
+#include "core/game.h"
+
+#include <string>
+#include <string_view>
+
+namespace xl {
+
+// Queues the line; when its show flag is 1, opens the conversation window with every queued line and
+// returns after it has closed.
+void SayLine(Game& game, const SecretaryMessage& line);
+// Shorthands for the secretary's lines, the most common speaker.
+void SecretarySays(Game& game, std::string text);
+void SecretaryQueues(Game& game, std::string text);
+// An employee speaking with caption "社员", own portrait and the label "社员　" + name.
+void EmployeeSays(Game& game, int person, std::string text, int show = 1);
+
+// Asks in the yes/no window; the answer is also left in GameState.askAnswer (0 = "是").
+bool AskYesNo(Game& game, std::string_view question);
+
+void ShowNotice(GameState& state, std::string text);
+void PlaySound(Game& game, int n);
+
+// Ends the running game and shows the title screen; the state stays as it was until the next game.
+void ReturnToTitle(Game& game);
+
+} // namespace xl
