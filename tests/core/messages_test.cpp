@@ -15,11 +15,12 @@ TEST(Messages, QueuedLinesOpenOneWindowWithTheShowingLinesLook) {
     s.secretaries.count = std::max(s.secretaries.count, 2);
     s.secretaries[1] = {.name = "小林", .portrait = 5};
     s.people.append({.name = "王 明", .portrait = 3, .employed = 1});
+    const int wang = s.people.count - 1;
     SecretaryQueues(*t->game, "一");
     SecretaryQueues(*t->game, "二");
     SecretaryQueues(*t->game, "三");
     EXPECT_TRUE(t->ui.conversations.empty());
-    EmployeeSays(*t->game, 0, "四");
+    EmployeeSays(*t->game, wang, "四");
     ASSERT_EQ(t->ui.conversations.size(), 1u);
     const Conversation& c = t->ui.conversations[0];
     EXPECT_EQ(c.lines, (std::vector<std::string>{"一", "二", "三", "四"}));
