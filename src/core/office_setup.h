@@ -8,4 +8,10 @@ namespace xl {
 // order the draw list depends on. Called by new-game setup after the secretaries.
 void RegisterOfficeScene(Game& game);
 
+// Shows the figure of the current secretary at her desk (new game, a change of secretary).
+void setSecretarySprite(GameState& state, int secretary);
+
+// How many office figures a new game has: the most employees the company can ever hold at once.
+constexpr int kOfficeFigures = 23;
+
 } // namespace xl

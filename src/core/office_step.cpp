@@ -1,11 +1,146 @@
 #include "core/office_step.h"
 
+#include "core/asset_names.h"
+#include "core/office_sprites.h"
+#include "core/office_walk.h"
+
 namespace xl {
 
-// The office figures, their seats and the development rooms arrive with the office and project
-// work; until then a frame has no figure to move and no room to show.
-void UpdateRoomDisplays(Game&) {}
-void StepWalker(Game&, int) {}
-void SetCalendarSprites(Game&) {}
+namespace a = assets;
+
+namespace {
+
+int speedOf(const GameState& s) {
+    return s.speedDivisor > 0 ? s.speedDivisor : 2;
+}
+
+int clampPercent(int p) {
+    return p < 0 ? 0 : p > 99 ? 99 : p;
+}
+
+} // namespace
+
+void showRoomBoard(GameState& s, int r, const RoomBoard& b) {
+    RoomSprites& room = s.roomSprites[static_cast<std::size_t>(r)];
+    if (room.boardSprite < 0) return;
+    Sprite& board = s.sprites[room.boardSprite];
+    Sprite& gauge = s.sprites[room.gaugeSprite];
+    Sprite& lamp = s.sprites[room.lampSprite];
+    if (b.state == 0) {
+        board.x = gauge.x = lamp.x = kHiddenX;
+        return;
+    }
+    const a::Point base = a::kBoardPos[static_cast<std::size_t>(r)];
+    const int sp = speedOf(s);
+    placeSprite(board, base.x, base.y);
+    placeSprite(gauge, base.x + 30, base.y + 2);
+    setSpriteCell(gauge, a::digitCell(clampPercent(b.percent)));
+    bool gaugeShown = true;
+    if (b.outOfService != 0) {
+        setSpriteCell(board, a::kBoardOutOfService);
+        gaugeShown = false;
+    } else if (b.state == 2) {
+        setSpriteCell(board, a::kBoardConsole);
+    } else if (b.phase <= 2) {
+        setSpriteCell(board, a::kBoardDeveloping);
+    } else {
+        gaugeShown = false;
+        if (b.bugsLeft) {
+            setSpriteCell(board, a::kBoardDebugging);
+        } else {
+            s.debugBlinkTick += 1;
+            if (s.debugBlinkTick == 1) setSpriteCell(board, a::kBoardDoneA);
+            if (s.debugBlinkTick == 8) setSpriteCell(board, a::kBoardDoneB);
+            if (s.debugBlinkTick >= 16) s.debugBlinkTick = 0;
+        }
+    }
+    if (!gaugeShown) gauge.x = kHiddenX;
+    if (b.outOfService == 0) {
+        const a::Point lp = a::kLampPos[static_cast<std::size_t>(r)];
+        placeSprite(lamp, lp.x, lp.y);
+        room.lampTick += 1;
+        if (room.lampTick == 3 * sp) setSpriteCell(lamp, a::kLamp[0]);
+        if (room.lampTick >= 6 * sp) {
+            setSpriteCell(lamp, a::kLamp[1]);
+            room.lampTick = 0;
+        }
+    }
+}
+
+void UpdateRoomDisplays(Game& game) {
+    // Rooms take projects with project set-up; until then both rooms stand idle.
+    for (int r = 0; r < 2; ++r) showRoomBoard(game.state, r, RoomBoard{});
+}
+
+void updateFigureSprite(GameState& s, int slot) {
+    const Walker& w = s.walkers[slot];
+    Sprite& fig = s.sprites[slot];
+    if (w.pose >= 1 && w.pose <= 44 && w.look >= 1 && w.look <= a::kLookCount)
+        setSpriteCell(fig, a::figureCell(w.look, w.pose));
+    fig.depth = fig.y + slot / 1000.0 + 28 + (w.useOffset == 1 ? w.depthBias : 0);
+}
+
+void updateBalloon(GameState& s, int slot) {
+    Walker& w = s.walkers[slot];
+    if (w.emoteRequest > 0 && w.emote == 0 && w.emoteRequest < static_cast<int>(a::kBalloon.size())) {
+        w.emote = w.emoteRequest;
+        w.emoteTick = 0;
+    }
+    w.emoteRequest = 0;
+    if (w.emote <= 0 || w.emoteSprite < 0) return;
+    const Sprite& fig = s.sprites[slot];
+    const int ox = w.useOffset == 1 ? w.offsetX : 0;
+    const int oy = w.useOffset == 1 ? w.offsetY : 0;
+    Sprite& balloon = s.sprites[w.emoteSprite];
+    placeSprite(balloon, fig.x + ox - 4, fig.y + oy - 12);
+    setSpriteCell(balloon, a::kBalloon[static_cast<std::size_t>(w.emote)]);
+    w.emoteTick += 1;
+    if (w.emoteTick >= 15 * speedOf(s)) {
+        hideSprite(s.sprites, w.emoteSprite);
+        w.emote = 0;
+        w.emoteTick = 0;
+    }
+}
+
+void updateSelectionMarker(GameState& s) {
+    if (s.markerSprite < 0) return;
+    const int slot = s.selectedWalker;
+    if (s.toolWindowPage != 1 || slot < 0 || slot >= s.walkers.count || s.walkers[slot].state < 0) {
+        hideSprite(s.sprites, s.markerSprite);
+        return;
+    }
+    const int sp = speedOf(s);
+    s.markerBobTick += 1;
+    if (s.markerBobTick > 5 * sp) s.markerBobTick = 1;
+    const int t = s.markerBobTick;
+    const int bob = t < 2 * sp ? 4 : t < 3 * sp ? 2 : t < 4 * sp ? 0 : t < 5 * sp ? 2 : 4;
+    const Walker& w = s.walkers[slot];
+    const Sprite& fig = s.sprites[slot];
+    const int ox = w.useOffset == 1 ? w.offsetX : 0;
+    const int oy = w.useOffset == 1 ? w.offsetY : 0;
+    placeSprite(s.sprites[s.markerSprite], fig.x + ox + 2, fig.y + oy - 8 - bob);
+}
+
+void StepWalker(Game& game, int slot) {
+    GameState& s = game.state;
+    routeWalker(s, slot);
+    // The great-work glow and the stress balloons (work cycle) come here, before sitting down.
+    sitDownStep(s, slot);
+    // Idle and lounge rest, training, desk work, skills in use and the stress limit (quitting,
+    // automatic rest and return) come here with the work cycle, in that order.
+    stepAlongPath(s, slot);
+    updateFigureSprite(s, slot);
+    if (slot == s.selectedWalker) updateSelectionMarker(s);
+    updateBalloon(s, slot);
+}
+
+void SetCalendarSprites(Game& game) {
+    GameState& s = game.state;
+    const GameCalendar& c = s.calendar;
+    if (c.monthSprite >= 0 && c.month >= 1 && c.month <= 12)
+        setSpriteCell(s.sprites[c.monthSprite], a::monthCell(c.month));
+    if (c.weekSprite >= 0 && c.week >= 1 && c.week <= 4)
+        setSpriteCell(s.sprites[c.weekSprite], a::weekCell(c.week));
+}
 
 } // namespace xl

@@ -11,4 +11,22 @@ void StepWalker(Game& game, int slot);
 // The wall calendar's month and week pages.
 void SetCalendarSprites(Game& game);
 
+// What a development room's board has to show, read from the room's project.
+struct RoomBoard {
+    int state = 0; // 0 idle, 1 game, 2 own console
+    int phase = 0;
+    int outOfService = 0;
+    bool bugsLeft = false;
+    int percent = 0;
+};
+// Places and chooses board, percentage and lamp of room r (0, 1) for this frame.
+void showRoomBoard(GameState& state, int room, const RoomBoard& board);
+
+// The figure's sheet cell and draw depth from its look, pose, position and offsets.
+void updateFigureSprite(GameState& state, int slot);
+// A requested balloon becomes the shown one; a shown balloon follows the figure and times out.
+void updateBalloon(GameState& state, int slot);
+// The bobbing marker over the selected figure while the tool window shows its staff page.
+void updateSelectionMarker(GameState& state);
+
 } // namespace xl

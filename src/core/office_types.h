@@ -3,14 +3,151 @@
 
 #include "core/table.h"
 
+#include <array>
+
 namespace xl {
 
+constexpr int kWalkerCapacity = 257;
+constexpr int kSeatCapacity = 65; // Seat 0..64; the office uses 1..20
+constexpr int kLoungeSpotCapacity = 17;
+constexpr int kSpriteCapacity = 501;
+
+// The office figure of one roster slot. Its position is the position of its sprite (same id).
 struct Walker {
-    int state = -1; // −1 marks a free slot
+    int state = -1; // −1 free; 3 corridor; 10 to the seat; 4 sitting down; 0 seated; 6 resting
+    int look = 0;
+    int targetX = 0; // grid point walked to
+    int targetY = 0;
+    int reserveA = 0;
+    int reserveB = 0;
+    int reserveC = 0;
+    int stepDir = 0; // 0 standing, 1 up-left, 2 up-right, 3 down-right, 4 down-left
+    int stepTick = 0;
+    int dirLatched = 0;
+    int reserveD = 0;
+    int pose = 0;
+    int reserveE = 0;
+    int node = 0;
+    int destNode = 0;
+    int seat = 0;    // seat assigned, 1..20
+    int sitSeat = 0; // work seat sat on, 0 while walking or in the lounge
+    int animTick = 0;
+    int facing = 0;
+    int offsetX = 0;
+    int offsetY = 0;
+    int depthBias = 0;
+    int useOffset = 0;
+    int loungeSpot = -1; // −1: holds no lounge place
+    int idleVariant = 0;
+    int spare263 = 0;
+    int bubbleTick = 0;
+    int workQuality = 0;
+    int workKind = 0;
+    int chargeTimer = 0;
+    int charge = 0;
+    int seated = 0;
+    int activity = 0;
+    int trainingSkill = 0;
+    int trainingPoints = 0;
+    int workTimer = 0;
+    int skillActive = 0;
+    int idling = 0;
+    int emoteSprite = -1;
+    int emote = 0;
+    int emoteTick = 0;
+    int applyPending = 0;
+    int skillId = 0;
+    int skillTimer = 0;
+    int restReturnSeat = 0;
+    int restingForStress = 0;
+    // Not saved: requests and counters that live within a frame or restart harmlessly.
+    int emoteRequest = 0;
+    int trainTick = 0;
+};
+
+struct Seat {
+    int occupant = -1; // walker assigned; seats 1..17 only
+    int chairSprite = -1;
+    int computerSprite = -1;
+    int bubbleSprite = -1;
+    int counterSprite = -1;
+    int glowSprite = -1;
+    int glowTick = 0;
+    int gaugeSprite = -1;
+    int trainIconSprite = -1;
+    int screenTick = 0;
+    int screenFrame = 0;
+};
+
+struct Sprite {
+    double depth = 0; // draw-order key: larger is drawn later
+    int drawOrder = 0;
+    int inUse = 0;
+    int drawList = 0;
+    double drawKey = 0;
+    int reserve = 0;
+    int x = 0;
+    int y = 0;
+    int srcX = 0;
+    int srcY = 0;
+    int width = 0;
+    int height = 0;
+    int visible = 0;
+};
+
+constexpr int kHiddenX = -100;
+constexpr int kHiddenY = -1000;
+
+struct SpriteTable {
+    std::array<Sprite, kSpriteCapacity> items{};
+    int spriteCount = 0; // highest slot in use
+    int lastSpriteId = 0;
+    int lastSpriteId2 = 0;
+    int drawListCount = 0;
+    int visibleSpriteCount = 0;
+    Table<int, kSpriteCapacity> regOrder; // spriteRegOrder
+
+    Sprite& operator[](int i) { return items.at(static_cast<std::size_t>(i)); }
+    const Sprite& operator[](int i) const { return items.at(static_cast<std::size_t>(i)); }
+};
+
+// Scene objects of the two development rooms and the three building slots. The room and tenant
+// records hold no scene data of their own yet, so their sprite ids are kept here.
+struct RoomSprites {
+    int boardSprite = -1;
+    int gaugeSprite = -1;
+    int lampSprite = -1;
+    int lampTick = 0;
 };
 
 struct OfficeTables {
-    Table<Walker, 257> walkers;
+    Table<Walker, kWalkerCapacity> walkers; // count = walkerCount
+    std::array<Seat, kSeatCapacity> seats{};
+    std::array<int, kLoungeSpotCapacity> loungeSpotTaken{};
+    SpriteTable sprites;
+
+    std::array<RoomSprites, 2> roomSprites{};
+    std::array<int, 3> tenantSprite{-1, -1, -1};
+    int fateCounterSprite = -1;
+    int debugBlinkTick = 0;
+
+    int markerSprite = -1;
+    int markerBobTick = 0;
+    int cursorSprite = -1;
+    int secretarySprite = -1;
+    int devComputerSprite = -1;
+    int backupDeviceSprite = -1;
+    int backupDeviceTick = 0;
+
+    // 0 company, 1 staff, 2 workstation page of the tool window.
+    int toolWindowPage = 0;
+    int selectedWalker = -1;
+    int sceneScrollX = 0;
+    int sceneScrollY = 0;
+    int sceneAnchorX = 0;
+    int sceneAnchorY = 0;
+    // The seat the pointer crossed last; a right click on empty floor still means it.
+    int seatTarget = 0;
 };
 
 } // namespace xl

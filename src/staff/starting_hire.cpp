@@ -1,8 +1,28 @@
 #include "staff/starting_hire.h"
 
+#include "core/office_walk.h"
+#include "staff/hiring.h"
+
 namespace xl {
 
-// The starting employee needs an office figure to walk in with; it arrives with hiring and the office.
-void hireStartingEmployee(Game&) {}
+void hireStartingEmployee(Game& game) {
+    GameState& s = game.state;
+    auto fits = [&](int i) {
+        const StaffMember& p = s.people[i];
+        return p.employed == 0 && p.contractFee < 10'000'001 && i < s.schoolGradFirst;
+    };
+    // Drawing until someone fits would never end in a world without such a person.
+    bool any = false;
+    for (int i = 0; i < s.people.count && !any; ++i) any = fits(i);
+    if (!any || !officeHasRoom(s)) return;
+    int person = 0;
+    do {
+        person = game.rng.below(s.people.count);
+    } while (!fits(person));
+    s.people[person].employed = 1;
+    PlaceNewWalker(game, person);
+    s.staffListRefresh[0] = 1;
+    s.toolWindowPage = 0;
+}
 
 } // namespace xl

@@ -97,6 +97,7 @@ TEST(Funds, BackupDeviceRefusedWithoutMoneyOrWithoutConsent) {
 TEST(Funds, BankruptcyLetsAboutHalfTheStaffSayGoodbye) {
     auto t = newTestGame(3);
     GameState& s = t->s();
+    for (StaffMember& p : s.people) p.employed = 0; // the starting employee stays out of it
     for (int i = 0; i < 40; ++i) s.people.append({.name = "员工", .portrait = 1 + i % 10, .employed = 1});
     s.company.funds = -1;
     CheckBankruptcy(*t->game);

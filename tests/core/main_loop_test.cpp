@@ -53,6 +53,7 @@ TEST(MainLoop, FourWeeksMakeAMonthAndDecemberRollsIntoTheNextYear) {
     EXPECT_EQ(t->s().calendar.week, 1);
 
     GameState& s = t->s();
+    for (StaffMember& p : s.people) p.employed = 0; // the starting employee stays out of it
     s.calendar = {.year = 1, .month = 12, .week = 4, .weekTick = 199};
     s.company.balanceWeek = 10;
     s.company.balanceMonth = 20;
@@ -82,6 +83,7 @@ TEST(MainLoop, MonthlyPayrollPaysEveryEmployedPerson) {
     auto t = newTestGame();
     GameState& s = t->s();
     s.secretarySettings.autoRaise = 2;
+    for (StaffMember& p : s.people) p.employed = 0; // the starting employee stays out of it
     s.people.append({.name = "甲", .portrait = 1, .employed = 1, .salary = 300'000});
     s.people.append({.name = "乙", .portrait = 2, .employed = 0, .salary = 500'000});
     s.people.append({.name = "丙", .portrait = 3, .employed = 1, .salary = 400'000});

@@ -40,6 +40,7 @@ TEST(Messages, QueuedLinesOpenOneWindowWithTheShowingLinesLook) {
 TEST(Messages, RandomDeveloperIsDrawnFromTheEmployedOnly) {
     auto t = newTestGame();
     GameState& s = t->s();
+    for (StaffMember& p : s.people) p.employed = 0; // the starting employee stays out of it
     s.people.append({.name = "甲", .portrait = 1, .employed = 0});
     s.people.append({.name = "乙", .portrait = 2, .employed = 1});
     s.people.append({.name = "丙", .portrait = 4, .employed = 0});
