@@ -12,6 +12,7 @@ using test::newTestGame;
 TEST(Messages, QueuedLinesOpenOneWindowWithTheShowingLinesLook) {
     auto t = newTestGame();
     GameState& s = t->s();
+    s.secretaries.count = std::max(s.secretaries.count, 2);
     s.secretaries[1] = {.name = "小林", .portrait = 5};
     s.people.append({.name = "王 明", .portrait = 3, .employed = 1});
     const int wang = s.people.count - 1;
@@ -42,8 +43,7 @@ TEST(Messages, RandomDeveloperIsDrawnFromTheEmployedOnly) {
     s.people.append({.name = "甲", .portrait = 1, .employed = 0});
     s.people.append({.name = "乙", .portrait = 2, .employed = 1});
     s.people.append({.name = "丙", .portrait = 4, .employed = 0});
-    for (int i = 0; i < 20; ++i)
-        SayLine(*t->game, {.text = "嗯", .portrait = kPortraitRandomDeveloper});
+    for (int i = 0; i < 20; ++i) SayLine(*t->game, {.text = "嗯", .portrait = kPortraitRandomDeveloper});
     for (const Conversation& c : t->ui.conversations) {
         EXPECT_EQ(c.portrait, 2);
         EXPECT_EQ(c.speaker, "开发者　乙");
