@@ -218,9 +218,17 @@ void MainWindow::centreAt(QSize size) {
     }
 }
 
+void MainWindow::closeGameWindows() {
+    area_->closeAllSubWindows();
+}
+
+void MainWindow::openGameWindows() {
+    // The scene, tool, own-titles and staff-list windows open here, in this order, as they are built.
+}
+
 void MainWindow::showTitleScreen() {
     inGame_ = false;
-    area_->closeAllSubWindows();
+    closeGameWindows();
     strip_->hide();
     for (QMenu* m : gameMenus_) m->setEnabled(false);
     saveItem_->setEnabled(false);

@@ -31,6 +31,9 @@ public:
     void showTitleScreen();
     // The in-game frame after a new game or a load has been set up; starts the frames.
     void enterGame();
+    // The child windows of a running game.
+    void closeGameWindows();
+    void openGameWindows();
 
     QMdiArea* mdiArea() const;
     FrameDriver* frameDriver() const { return driver_; }

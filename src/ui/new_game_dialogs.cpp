@@ -1,7 +1,5 @@
 #include "ui/new_game_dialogs.h"
 
-#include "core/messages.h"
-#include "core/text_codec.h"
 #include "ui/assets.h"
 #include "world/new_game.h"
 
@@ -79,16 +77,9 @@ QString CompanyNameDialog::name() const {
 }
 
 void CompanyNameDialog::decide() {
-    const std::string name = edit_->text().toStdString();
-    if (name.empty()) {
+    if (const auto problem = companyNameProblem(edit_->text().toStdString())) {
         QMessageBox::information(this, QString::fromStdString(game_.state.titleText),
-                                 QStringLiteral("请决定会社的名称"));
-        return;
-    }
-    // The name is stored in save files as GBK: a character it cannot hold is refused here, not mangled later.
-    if (!isGbkEncodable(name)) {
-        QMessageBox::information(this, QString::fromStdString(game_.state.titleText),
-                                 QStringLiteral("会社的名称中有无法使用的文字，请换一个名称。"));
+                                 QString::fromStdString(*problem));
         return;
     }
     accept();
@@ -99,13 +90,10 @@ bool runNewGameDialogs(Game& game, QWidget* parent) {
     mode.exec();
     if (mode.choice() == ModeDialog::Cancel) return false;
     const bool beginner = mode.choice() == ModeDialog::Beginner;
-    if (beginner) {
-        game.state.beginnerStage = 0;
-        SecretaryQueues(game, "初学者模式将对游戏的各项操作进行说明。");
-        SayLine(game, {.text = "资金比普通模式更多，但是无法保存游戏。而且只能玩到第３年。",
-                       .caption = "初学者模式"});
-        game.state.beginnerStage = 1;
-    }
+    if (beginner)
+        StartBeginnerMode(game);
+    else
+        StartNormalMode(game);
     CompanyNameDialog naming(game, parent);
     if (naming.exec() != QDialog::Accepted) return false;
     StartNewGame(game, naming.name().toStdString(), beginner);

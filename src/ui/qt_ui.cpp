@@ -40,4 +40,12 @@ void QtUi::returnToTitle() {
     if (main_) main_->showTitleScreen();
 }
 
+void QtUi::closeGameWindows() {
+    if (main_) main_->closeGameWindows();
+}
+
+void QtUi::openGameWindows() {
+    if (main_) main_->openGameWindows();
+}
+
 } // namespace xl::ui

@@ -2,8 +2,7 @@
 
 namespace xl {
 
-// Each of these windows arrives with its own subject; until then a new game has none to close or open.
-void CloseGameWindows(Game&) {}
-void OpenGameWindows(Game&) {}
+void CloseGameWindows(Game& game) { game.ui.closeGameWindows(); }
+void OpenGameWindows(Game& game) { game.ui.openGameWindows(); }
 
 } // namespace xl
