@@ -56,6 +56,7 @@ TEST(People, AGeneratedNameFindsTheLastFreeCombination) {
 TEST(People, EmployedListAndYearlyContractTotal) {
     auto t = newTestGame();
     GameState& s = t->s();
+    for (StaffMember& p : s.people) p.employed = 0; // the starting employee stays out of it
     for (const int i : {40, 2, 17}) s.people[i].employed = 1;
     listEmployed(s);
     ASSERT_EQ(s.employedList.count, 3);

@@ -44,7 +44,10 @@ TEST(NewGame, StartingValues) {
     EXPECT_EQ(s.consolesLaunched, 0);
     EXPECT_EQ(s.beginnerStage, -1);
     EXPECT_EQ(s.titles.count, 0);
-    for (int slot : c.roster) EXPECT_EQ(slot, -1);
+    // Nobody but the free starting employee, who takes the first office slot.
+    ASSERT_GE(c.roster[0], 0);
+    EXPECT_EQ(s.people[c.roster[0]].employed, 1);
+    for (std::size_t slot = 1; slot < c.roster.size(); ++slot) EXPECT_EQ(c.roster[slot], -1);
     EXPECT_TRUE(s.running);
 }
 

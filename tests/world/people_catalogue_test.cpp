@@ -24,7 +24,7 @@ TEST(PeopleOfTheWorld, SixtyPeopleInThreeGroupsNobodyEmployed) {
     for (int i = 0; i < s.people.count; ++i) {
         const StaffMember& p = s.people[i];
         EXPECT_EQ(p.headhuntTarget, i >= 49 ? 1 : 0) << i;
-        EXPECT_EQ(p.employed, 0) << i;
+        EXPECT_EQ(p.employed, i == s.company.roster[0] ? 1 : 0) << "only the starting employee, " << i;
         EXPECT_EQ(p.experience, 0) << i;
         EXPECT_EQ(p.stress, 0) << i;
         EXPECT_EQ(p.salary, p.baseSalary) << i;
