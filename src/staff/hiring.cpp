@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/money_text.h"
 #include "core/office_walk.h"
+#include "staff/beginner_guide.h"
 
 namespace xl {
 
@@ -48,7 +49,11 @@ std::string newEmployeeLine(int x, const std::string& companyName) {
 }
 
 HiringWindowModel::HiringWindowModel(Game& game) : game_(game) {
-    const GameState& s = game.state;
+    GameState& s = game.state;
+    if (s.beginnerStage == 2) {
+        s.beginnerStage = 3;
+        RestartGuideText(game);
+    }
     auto available = [&](int i) { return inHiringPool(s, i) && s.people[i].employed == 0; };
     int pool = 0;
     for (int i = 0; i < s.people.count; ++i) pool += available(i);

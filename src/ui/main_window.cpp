@@ -10,6 +10,7 @@
 #include "ui/icon_strip.h"
 #include "ui/modal_dialog.h"
 #include "ui/new_game_dialogs.h"
+#include "ui/office/office_windows.h"
 #include "ui/sound_player.h"
 
 #include <QAction>
@@ -29,6 +30,8 @@ namespace xl::ui {
 namespace {
 constexpr QSize kTitleSize(8500 / 15, 6800 / 15);
 constexpr QSize kGameSize(10800 / 15, 8280 / 15);
+constexpr int kHiringIcon = 3;
+constexpr int kStaffListIcon = 6;
 } // namespace
 
 MainWindow::MainWindow(Game& game, QWidget* parent)
@@ -62,6 +65,10 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     layout->addWidget(area_, 1);
     layout->addWidget(noticePanel_);
     setCentralWidget(central);
+
+    office_ = new OfficeWindows(game_, area_, this);
+    connect(driver_, &FrameDriver::frameStepped, office_, &OfficeWindows::frameStepped);
+    for (int icon : {kHiringIcon, kStaffListIcon}) strip_->setAvailable(icon, true);
 
     connect(strip_, &IconStrip::iconActivated, this, &MainWindow::onIcon);
     connect(strip_, &IconStrip::fundsLabelClicked, this, [this] { area_->setBackdrop(QPixmap()); });
@@ -117,7 +124,8 @@ void MainWindow::buildMenus() {
     addItem(expand, QStringLiteral("mKoudouTimeido"), QStringLiteral("拓展知名度(&T)"), nullptr);
     addItem(expand, QStringLiteral("mKoudouLibary"), QStringLiteral("开发类型(&L)"), nullptr);
     addItem(expand, QStringLiteral("mKoudouZoukyou"), QStringLiteral("提高生产力(&Z)"), nullptr);
-    addItem(act, QStringLiteral("mKoudouKoyou"), QStringLiteral("招募新社员(&K)"), nullptr);
+    addItem(act, QStringLiteral("mKoudouKoyou"), QStringLiteral("招募新社员(&K)"),
+            [this] { office_->openHiring(); });
     addItem(act, QStringLiteral("mKoudouHeadhunt"), QStringLiteral("社员挖角(&H)"), nullptr);
     addItem(act, QStringLiteral("mKoudouHisyo"), QStringLiteral("秘书(&H)"), nullptr);
     addItem(act, QStringLiteral("mKoudouHisyoChange"), QStringLiteral("更换秘书(&J)"), nullptr);
@@ -137,7 +145,8 @@ void MainWindow::buildMenus() {
 
     QMenu* info = bar->addMenu(QStringLiteral("信息(&I)"));
     info->setObjectName(QStringLiteral("mInfo"));
-    addItem(info, QStringLiteral("mInfoSyain"), QStringLiteral("全体社员信息(&S)"), nullptr);
+    addItem(info, QStringLiteral("mInfoSyain"), QStringLiteral("全体社员信息(&S)"),
+            [this] { office_->toggleStaffList(); });
     addItem(info, QStringLiteral("mInfoZisya"), QStringLiteral("自社发售的游戏(&Z)"), nullptr);
     addItem(info, QStringLiteral("mInfoTop100"), QStringLiteral("总销量排名100(&T)"), nullptr);
     addItem(info, QStringLiteral("mInfoHard"), QStringLiteral("现在发售的游戏机(&H)"), nullptr);
@@ -146,8 +155,10 @@ void MainWindow::buildMenus() {
 
     QMenu* win = bar->addMenu(QStringLiteral("窗口(&W)"));
     win->setObjectName(QStringLiteral("mWindow"));
-    addItem(win, QStringLiteral("mWindowScene"), QStringLiteral("场景窗口(&W)"), nullptr);
-    addItem(win, QStringLiteral("mWindowTool"), QStringLiteral("工具窗口(&T)"), nullptr);
+    addItem(win, QStringLiteral("mWindowScene"), QStringLiteral("场景窗口(&W)"),
+            [this] { office_->showScene(); });
+    addItem(win, QStringLiteral("mWindowTool"), QStringLiteral("工具窗口(&T)"),
+            [this] { office_->showTool(); });
     QMenu* others = win->addMenu(QStringLiteral("其他窗口(&O)"));
     others->setObjectName(QStringLiteral("mWindowOther"));
     others->setEnabled(false);
@@ -223,7 +234,8 @@ void MainWindow::closeGameWindows() {
 }
 
 void MainWindow::openGameWindows() {
-    // The scene, tool, own-titles and staff-list windows open here, in this order, as they are built.
+    // The own-titles window joins these, between the tool window and the staff list, once it is built.
+    office_->openGameWindows();
 }
 
 void MainWindow::showTitleScreen() {
@@ -257,7 +269,8 @@ void MainWindow::newGame() {
 
 void MainWindow::onIcon(int icon) {
     // Icons whose windows exist are wired here as those windows arrive.
-    Q_UNUSED(icon);
+    if (icon == kHiringIcon) office_->openHiring();
+    if (icon == kStaffListIcon) office_->toggleStaffList();
 }
 
 void MainWindow::statusTick() {

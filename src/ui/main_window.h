@@ -21,6 +21,7 @@ class FrameDriver;
 class IconStrip;
 class SoundPlayer;
 class BackdropArea;
+class OfficeWindows;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     QMdiArea* mdiArea() const;
     FrameDriver* frameDriver() const { return driver_; }
     SoundPlayer* sound() const { return sound_; }
+    OfficeWindows* office() const { return office_; }
     QAction* action(const QString& objectName) const;
     bool inGame() const { return inGame_; }
     // Closes without asking; for tests and the end of the program.
@@ -67,6 +69,7 @@ private:
     SoundPlayer* sound_ = nullptr;
     IconStrip* strip_ = nullptr;
     BackdropArea* area_ = nullptr;
+    OfficeWindows* office_ = nullptr;
     QWidget* noticePanel_ = nullptr;
     QLabel* notice_ = nullptr;
     QTimer statusTimer_; // Timer2

@@ -1,0 +1,96 @@
+#include "ui/office/office_windows.h"
+
+#include "ui/office/scene_widget.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace xl::ui {
+
+namespace {
+
+constexpr Qt::WindowFlags kChildFlags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint;
+
+} // namespace
+
+OfficeWindows::OfficeWindows(Game& game, QMdiArea* area, QObject* parent)
+    : QObject(parent), game_(game), area_(area) {}
+
+QMdiSubWindow* OfficeWindows::addWindow(QWidget* content, const QString& objectName, Qt::WindowFlags extra) {
+    auto* w = new QMdiSubWindow;
+    w->setObjectName(objectName);
+    w->setWidget(content);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowFlags(kChildFlags | extra);
+    area_->addSubWindow(w);
+    return w;
+}
+
+SceneWidget* OfficeWindows::sceneWidget() const {
+    return scene_ ? qobject_cast<SceneWidget*>(scene_->widget()) : nullptr;
+}
+
+void OfficeWindows::openGameWindows() {
+    showScene();
+}
+
+void OfficeWindows::fitSceneWindow() {
+    // The limits belong to the client area; the frame around it comes on top.
+    SceneWidget* widget = sceneWidget();
+    if (!widget) return;
+    const QSize frame = scene_->size() - widget->size();
+    scene_->setMinimumSize(widget->minimumSize() + frame);
+    scene_->setMaximumSize(widget->maximumSize() + frame);
+}
+
+void OfficeWindows::showScene() {
+    if (scene_) {
+        bringBack(scene_);
+        return;
+    }
+    auto* widget = new SceneWidget(game_);
+    scene_ = addWindow(widget, QStringLiteral("SceneWindow"));
+    scene_->setWindowTitle(QStringLiteral("场景窗口"));
+    scene_->move(0, 0);
+    scene_->show();
+    widget->resize(widget->sizeHint());
+    scene_->adjustSize();
+    fitSceneWindow();
+    connect(widget, &SceneWidget::limitsChanged, this, &OfficeWindows::fitSceneWindow);
+    widget->redraw();
+}
+
+void OfficeWindows::showTool() {
+    if (tool_) bringBack(tool_);
+}
+
+void OfficeWindows::toggleStaffList() {
+    if (!staff_) return;
+    if (area_->activeSubWindow() == staff_) {
+        if (staff_->isMinimized())
+            staff_->showNormal();
+        else
+            staff_->showMinimized();
+        return;
+    }
+    bringBack(staff_);
+}
+
+void OfficeWindows::openHiring() {}
+
+void OfficeWindows::bringBack(QMdiSubWindow* w) {
+    if (w->isMinimized()) w->showNormal();
+    w->show();
+    w->raise();
+    w->setFocus();
+}
+
+void OfficeWindows::placeBesideScene() {}
+
+void OfficeWindows::frameStepped() {
+    if (SceneWidget* widget = sceneWidget()) widget->redraw();
+}
+
+} // namespace xl::ui
