@@ -1,5 +1,8 @@
 #include "app/autopilot.h"
 
+#include "core/game.h"
+#include "staff/hiring.h"
+
 #include <cstdio>
 
 namespace xl {
@@ -26,6 +29,32 @@ void AutoPilot::playSound(int) {}
 
 void AutoPilot::returnToTitle() {
     atTitle = true;
+}
+
+int AutoPilot::hireUpTo(Game& game, int staff, double reserve) {
+    const GameState& s = game.state;
+    auto employed = [&] {
+        int n = 0;
+        for (const StaffMember& p : s.people) n += p.employed;
+        return n;
+    };
+    int hired = 0;
+    while (employed() < staff && officeHasRoom(s)) {
+        HiringWindowModel window(game);
+        int best = -1;
+        for (int row = 0; row < static_cast<int>(window.candidates().size()); ++row) {
+            const double fee = s.people[window.candidates()[static_cast<std::size_t>(row)]].contractFee;
+            const bool affordable = s.company.funds - fee >= reserve;
+            if (affordable &&
+                (best < 0 || fee < s.people[window.candidates()[static_cast<std::size_t>(best)]].contractFee))
+                best = row;
+        }
+        if (best < 0) break;
+        window.pickRow(best);
+        if (window.hire() != HiringWindowModel::Outcome::Hired) break;
+        ++hired;
+    }
+    return hired;
 }
 
 } // namespace xl

@@ -9,6 +9,8 @@
 
 namespace xl {
 
+struct Game;
+
 class AutoPilot final : public Ui {
 public:
     void showConversation(const Conversation& conversation) override;
@@ -18,6 +20,11 @@ public:
     void returnToTitle() override;
     void closeGameWindows() override {}
     void openGameWindows() override {}
+
+    // Plays the hiring window: takes the cheapest candidate it can pay while keeping `reserve`, until
+    // the company has `staff` employees, the office is full or nobody affordable is offered.
+    // Returns how many were hired.
+    int hireUpTo(Game& game, int staff, double reserve = 100'000'000);
 
     bool verbose = false;
     std::uint64_t linesRead = 0;

@@ -23,13 +23,14 @@ struct Options {
     long long weeks = -1;
     std::string companyName = "测试";
     bool beginner = false;
+    long long staff = 0; // employees the autopilot hires at the start
     bool verbose = false;
     std::string dumpPath; // "-" for standard output
     bool dump = false;
 };
 
 void usage() {
-    std::fputs("usage: xingli-sim [--seed N] [--frames N | --weeks N] [--new NAME] [--beginner]\n"
+    std::fputs("usage: xingli-sim [--seed N] [--frames N | --weeks N] [--new NAME] [--beginner] [--staff N]\n"
                "                  [--dump-json [FILE]] [--verbose]\n",
                stderr);
 }
@@ -67,6 +68,8 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = value("a company name");
             if (!v) return false;
             o.companyName = v;
+        } else if (a == "--staff") {
+            if (!number(o.staff)) return false;
         } else if (a == "--beginner") {
             o.beginner = true;
         } else if (a == "--verbose") {
@@ -102,6 +105,7 @@ int main(int argc, char** argv) {
         xl::ManualClock clock;
         auto game = std::make_unique<xl::Game>(pilot, clock, opt.seed);
         xl::StartNewGame(*game, opt.companyName, opt.beginner);
+        if (opt.staff > 0) pilot.hireUpTo(*game, static_cast<int>(opt.staff));
 
         long long frames = opt.frames;
         if (opt.weeks >= 0) frames = opt.weeks * xl::framesPerWeek(game->state);

@@ -1,6 +1,7 @@
 #include "ui/office/office_windows.h"
 
 #include "ui/office/scene_widget.h"
+#include "ui/staff/hiring_dialog.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -78,7 +79,10 @@ void OfficeWindows::toggleStaffList() {
     bringBack(staff_);
 }
 
-void OfficeWindows::openHiring() {}
+void OfficeWindows::openHiring() {
+    HiringDialog dialog(game_);
+    dialog.exec();
+}
 
 void OfficeWindows::bringBack(QMdiSubWindow* w) {
     if (w->isMinimized()) w->showNormal();

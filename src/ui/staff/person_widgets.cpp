@@ -1,0 +1,197 @@
+#include "ui/staff/person_widgets.h"
+
+#include "staff/people.h"
+#include "ui/assets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace xl::ui {
+
+AbilityRadar::AbilityRadar(QWidget* parent) : QWidget(parent) {
+    setFixedSize(sizeHint());
+}
+
+void AbilityRadar::setPerson(const StaffMember* person) {
+    shown_ = person != nullptr;
+    if (person) person_ = *person;
+    update();
+}
+
+void AbilityRadar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double cx = width() / 2.0, cy = height() / 2.0 + 4;
+    StaffMember full;
+    full.fun = full.originality = full.accuracy = full.music = full.graphics = 99;
+    auto polygon = [&](const StaffMember& m) {
+        QPolygonF poly;
+        for (const RadarPoint& v : abilityRadar(m, cx, cy)) poly << QPointF(v.x, v.y);
+        return poly;
+    };
+    p.setPen(QPen(QColor(170, 160, 140), 1));
+    p.setBrush(QColor(250, 246, 232));
+    p.drawPolygon(polygon(full));
+    if (!shown_) return;
+    p.setPen(QPen(QColor(200, 40, 40), 1.5));
+    p.setBrush(QColor(230, 80, 60, 90));
+    p.drawPolygon(polygon(person_));
+}
+
+ValueBar::ValueBar(QColor fill, QWidget* parent) : QWidget(parent), fill_(fill) {
+    setFixedHeight(8);
+}
+
+void ValueBar::setShare(double share) {
+    share_ = std::clamp(share, 0.0, 1.0);
+    update();
+}
+
+void ValueBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(225, 220, 205));
+    p.fillRect(QRect(0, 0, static_cast<int>(width() * share_), height()), fill_);
+    p.setPen(QColor(140, 130, 110));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+RowList::RowList(std::vector<Column> columns, QWidget* parent)
+    : QWidget(parent), columns_(std::move(columns)) {
+    int right = 0;
+    for (const Column& c : columns_) right = std::max(right, c.x + c.width);
+    setFixedWidth(right + 4);
+    setCursor(Qt::PointingHandCursor);
+    updateHeight();
+}
+
+void RowList::updateHeight() {
+    setFixedHeight(kRowHeight * static_cast<int>(rows_.size()) + extra_);
+}
+
+void RowList::setExtraHeight(int pixels) {
+    extra_ = pixels;
+    updateHeight();
+}
+
+void RowList::setRowCount(int rows) {
+    rows_.resize(static_cast<std::size_t>(std::max(0, rows)), std::vector<CellData>(columns_.size()));
+    if (highlight_ >= rows) highlight_ = -1;
+    updateHeight();
+    update();
+}
+
+void RowList::setText(int row, int column, const QString& text, QColor colour) {
+    CellData& c = rows_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    if (c.text == text && c.colour == colour) return;
+    c.text = text;
+    c.colour = colour;
+    update();
+}
+
+void RowList::setIcon(int row, int column, const QPixmap& icon) {
+    rows_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)).icon = icon;
+    update();
+}
+
+QString RowList::text(int row, int column) const {
+    return rows_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)).text;
+}
+
+QColor RowList::colour(int row, int column) const {
+    return rows_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)).colour;
+}
+
+void RowList::setHighlight(int row) {
+    if (row == highlight_) return;
+    highlight_ = row;
+    update();
+}
+
+int RowList::rowAt(int y) const {
+    const int row = y / kRowHeight;
+    return row >= 0 && row < rowCount() ? row : -1;
+}
+
+void RowList::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (highlight_ >= 0)
+        p.fillRect(QRect(0, highlight_ * kRowHeight, width(), kRowHeight), QColor(255, 226, 150));
+    for (int r = 0; r < rowCount(); ++r) {
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            const CellData& cell = rows_[static_cast<std::size_t>(r)][c];
+            const QRect box(columns_[c].x, r * kRowHeight, columns_[c].width, kRowHeight);
+            if (!cell.icon.isNull()) {
+                p.drawPixmap(box.x() + (box.width() - cell.icon.width()) / 2,
+                             box.y() + (kRowHeight - cell.icon.height()) / 2, cell.icon);
+                continue;
+            }
+            p.setPen(cell.colour);
+            p.drawText(box, static_cast<int>(columns_[c].align | Qt::AlignVCenter), cell.text);
+        }
+    }
+}
+
+void RowList::mousePressEvent(QMouseEvent* e) {
+    const int row = rowAt(static_cast<int>(e->position().y()));
+    if (e->button() == Qt::LeftButton && row >= 0) emit rowPressed(row);
+}
+
+void RowList::mouseReleaseEvent(QMouseEvent*) {}
+
+void RowList::mouseDoubleClickEvent(QMouseEvent* e) {
+    const int row = rowAt(static_cast<int>(e->position().y()));
+    if (e->button() == Qt::LeftButton && row >= 0) emit rowDoubleClicked(row);
+}
+
+namespace {
+
+QPixmap badge(QColor back, const QString& glyph) {
+    QPixmap pm(14, 14);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(back);
+    p.setPen(back.darker(150));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 13, 13), 3, 3);
+    QFont f = p.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 14, 14), Qt::AlignCenter, glyph);
+    return pm;
+}
+
+} // namespace
+
+QPixmap abilityIcon(int column) {
+    static const QPixmap icons[] = {
+        badge(QColor(224, 96, 48), QStringLiteral("趣")),   badge(QColor(64, 148, 72), QStringLiteral("画")),
+        badge(QColor(72, 112, 200), QStringLiteral("音")),  badge(QColor(168, 84, 176), QStringLiteral("独")),
+        badge(QColor(120, 120, 120), QStringLiteral("正")),
+    };
+    return column >= 0 && column < 5 ? icons[column] : QPixmap();
+}
+
+QPixmap locationIcon(int kind) {
+    static const QPixmap icons[] = {
+        badge(QColor(70, 110, 190), QStringLiteral("1")),
+        badge(QColor(60, 150, 110), QStringLiteral("2")),
+        badge(QColor(150, 110, 60), QStringLiteral("研")),
+        badge(QColor(200, 90, 90), QStringLiteral("休")),
+    };
+    return kind >= 0 && kind < 4 ? icons[kind] : QPixmap();
+}
+
+QPixmap portraitPicture(int n) {
+    return n >= 1 ? picture(portraitFile(n, 0)) : QPixmap();
+}
+
+QString number(double v) {
+    return QString::number(static_cast<long long>(std::floor(v)));
+}
+
+} // namespace xl::ui
