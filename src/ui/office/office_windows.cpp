@@ -2,6 +2,7 @@
 
 #include "ui/office/scene_widget.h"
 #include "ui/staff/hiring_dialog.h"
+#include "ui/tool/tool_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,6 +36,7 @@ SceneWidget* OfficeWindows::sceneWidget() const {
 
 void OfficeWindows::openGameWindows() {
     showScene();
+    showTool();
 }
 
 void OfficeWindows::fitSceneWindow() {
@@ -64,7 +66,19 @@ void OfficeWindows::showScene() {
 }
 
 void OfficeWindows::showTool() {
-    if (tool_) bringBack(tool_);
+    if (tool_) {
+        bringBack(tool_);
+        return;
+    }
+    auto* widget = new ToolWindow(game_);
+    tool_ = addWindow(widget, QStringLiteral("ToolWindow"));
+    tool_->setWindowTitle(QStringLiteral("工具窗口"));
+    tool_->show();
+    widget->resize(widget->sizeHint());
+    tool_->adjustSize();
+    tool_->setFixedSize(tool_->size());
+    // It stands at the right of the scene window, at the top.
+    tool_->move(scene_ ? scene_->geometry().right() + 1 : 0, 0);
 }
 
 void OfficeWindows::toggleStaffList() {
@@ -90,8 +104,6 @@ void OfficeWindows::bringBack(QMdiSubWindow* w) {
     w->raise();
     w->setFocus();
 }
-
-void OfficeWindows::placeBesideScene() {}
 
 void OfficeWindows::frameStepped() {
     if (SceneWidget* widget = sceneWidget()) widget->redraw();

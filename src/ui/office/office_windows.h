@@ -40,7 +40,6 @@ public:
 private:
     QMdiSubWindow* addWindow(QWidget* content, const QString& objectName, Qt::WindowFlags extra = {});
     void fitSceneWindow();
-    void placeBesideScene();
     static void bringBack(QMdiSubWindow* w);
 
     Game& game_;

@@ -1,0 +1,417 @@
+#include "ui/tool/tool_window.h"
+
+#include "core/messages.h"
+#include "staff/dismissal.h"
+#include "ui/staff/person_widgets.h"
+#include "ui/tool/image_button.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace xl::ui {
+
+namespace {
+
+constexpr QSize kToolSize(236, 430);
+const QString kCaptionStyle = QStringLiteral("color:#6b5a3e;");
+
+QLabel* captionLabel(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(kCaptionStyle);
+    return l;
+}
+
+QLabel* valueLabel(QWidget* parent, Qt::Alignment align = Qt::AlignRight) {
+    auto* l = new QLabel(parent);
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// A skill line that can be clicked.
+class SkillLineLabel : public QLabel {
+public:
+    SkillLineLabel(int line, std::function<void(int)> chosen, QWidget* parent)
+        : QLabel(parent), line_(line), chosen_(std::move(chosen)) {
+        setFixedHeight(15);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) chosen_(line_);
+    }
+
+private:
+    int line_;
+    std::function<void(int)> chosen_;
+};
+
+} // namespace
+
+ToolWindow::ToolWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+    setObjectName(QStringLiteral("fGMInfo"));
+    setWindowTitle(QStringLiteral("工具窗口"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(250, 245, 230));
+    setPalette(pal);
+
+    pages_ = new QStackedWidget(this);
+    pages_->addWidget(buildCompanyPage());
+    pages_->addWidget(buildStaffPage());
+    pages_->addWidget(buildWorkstationPage());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->addWidget(pages_);
+
+    timer_.setInterval(100);
+    connect(&timer_, &QTimer::timeout, this, &ToolWindow::refresh);
+    timer_.start();
+    refresh();
+}
+
+QSize ToolWindow::sizeHint() const {
+    return kToolSize;
+}
+
+QWidget* ToolWindow::buildCompanyPage() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(1);
+    grid->setHorizontalSpacing(4);
+    // Captions in the order of companyPage's fields; an empty caption lets the value take the row.
+    const char* const captions[] = {
+        "社名",     "资金",         "本周收支", "本月收支",     "本年收支",       "",
+        "开发设备", "会社知名度",   "生产力",   "类型库开发度", "发售游戏数",     "入选殿堂游戏数",
+        "会社排名", "最高销售份数", "",         "零售店的份额", "运输公司的份额", "出租屋1",
+        "出租屋2",  "出租屋3",      ""};
+    int row = 0;
+    for (const char* c : captions) {
+        QLabel* value = nullptr;
+        if (*c) {
+            grid->addWidget(captionLabel(QString::fromUtf8(c), page), row, 0);
+            value = valueLabel(page);
+            grid->addWidget(value, row, 1);
+        } else {
+            value = valueLabel(page, Qt::AlignLeft);
+            grid->addWidget(value, row, 0, 1, 2);
+        }
+        value->setObjectName(QStringLiteral("CompanyLine%1").arg(row));
+        company_.push_back(value);
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* ToolWindow::buildStaffPage() {
+    auto* page = new QWidget;
+    portrait_ = new QLabel(page);
+    portrait_->setFixedSize(80, 96);
+    portrait_->setFrameShape(QFrame::Box);
+    name_ = new QLabel(page);
+    name_->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    name_->setWordWrap(true);
+    level_ = new QLabel(page);
+    experience_ = new QLabel(page);
+    auto* who = new QVBoxLayout;
+    who->setSpacing(2);
+    who->addWidget(name_);
+    who->addWidget(level_);
+    who->addWidget(experience_);
+    who->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(portrait_);
+    top->addLayout(who, 1);
+
+    // Ability panel: the five numbers beside the pentagon, speed and talent bars.
+    auto* abilityPanel = new QWidget;
+    auto* numbers = new QGridLayout;
+    numbers->setVerticalSpacing(0);
+    const char* const names[] = {"趣味性", "独创性", "正确性", "音乐性", "画面"};
+    for (int k = 0; k < 5; ++k) {
+        numbers->addWidget(captionLabel(QString::fromUtf8(names[k]), abilityPanel), k, 0);
+        abilities_[k] = valueLabel(abilityPanel);
+        numbers->addWidget(abilities_[k], k, 1);
+    }
+    radar_ = new AbilityRadar(abilityPanel);
+    auto* abilityTop = new QHBoxLayout;
+    abilityTop->addLayout(numbers);
+    abilityTop->addWidget(radar_);
+    devSpeed_ = valueLabel(abilityPanel);
+    talent_ = valueLabel(abilityPanel);
+    devSpeedBar_ = new ValueBar(QColor(80, 140, 220), abilityPanel);
+    talentBar_ = new ValueBar(QColor(230, 150, 40), abilityPanel);
+    auto* bars = new QGridLayout;
+    bars->setVerticalSpacing(1);
+    bars->addWidget(captionLabel(QStringLiteral("开发速度"), abilityPanel), 0, 0);
+    bars->addWidget(devSpeed_, 0, 1);
+    bars->addWidget(devSpeedBar_, 0, 2);
+    bars->addWidget(captionLabel(QStringLiteral("天赋"), abilityPanel), 1, 0);
+    bars->addWidget(talent_, 1, 1);
+    bars->addWidget(talentBar_, 1, 2);
+    bars->setColumnStretch(2, 1);
+    auto* abilityLayout = new QVBoxLayout(abilityPanel);
+    abilityLayout->setContentsMargins(0, 0, 0, 0);
+    abilityLayout->setSpacing(2);
+    abilityLayout->addLayout(abilityTop);
+    abilityLayout->addLayout(bars);
+
+    // Skill panel: one line per skill slot, the chosen skill's description and cost, 使用.
+    auto* skillPanel = new QWidget;
+    skillLinesBox_ = new QWidget;
+    skillLinesLayout_ = new QVBoxLayout(skillLinesBox_);
+    skillLinesLayout_->setContentsMargins(4, 2, 4, 2);
+    skillLinesLayout_->setSpacing(0);
+    auto* skillArea = new QScrollArea(skillPanel);
+    skillArea->setWidget(skillLinesBox_);
+    skillArea->setWidgetResizable(true);
+    skillArea->setFixedHeight(4 + 15 * 3 + 4);
+    description_ = new QLabel(skillPanel);
+    description_->setWordWrap(true);
+    description_->setMinimumHeight(32);
+    description_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    description_->setFrameShape(QFrame::StyledPanel);
+    useCost_ = valueLabel(skillPanel);
+    use_ = new QPushButton(QStringLiteral("使用"), skillPanel);
+    use_->setObjectName(QStringLiteral("Command9"));
+    use_->setEnabled(false); // skills are used once the skill rules exist
+    auto* costRow = new QHBoxLayout;
+    costRow->addWidget(captionLabel(QStringLiteral("需要经验值"), skillPanel));
+    costRow->addWidget(useCost_);
+    costRow->addWidget(use_);
+    auto* skillLayout = new QVBoxLayout(skillPanel);
+    skillLayout->setContentsMargins(0, 0, 0, 0);
+    skillLayout->setSpacing(2);
+    skillLayout->addWidget(skillArea);
+    skillLayout->addWidget(description_);
+    skillLayout->addLayout(costRow);
+
+    panels_ = new QStackedWidget(page);
+    panels_->addWidget(abilityPanel);
+    panels_->addWidget(skillPanel);
+
+    salary_ = valueLabel(page);
+    fee_ = valueLabel(page);
+    stress_ = valueLabel(page);
+    stressBar_ = new ValueBar(QColor(210, 70, 60), page);
+    auto* money = new QGridLayout;
+    money->setVerticalSpacing(1);
+    money->addWidget(captionLabel(QStringLiteral("薪资"), page), 0, 0);
+    money->addWidget(salary_, 0, 1, 1, 2);
+    money->addWidget(captionLabel(QStringLiteral("合约金"), page), 1, 0);
+    money->addWidget(fee_, 1, 1, 1, 2);
+    money->addWidget(captionLabel(QStringLiteral("压力"), page), 2, 0);
+    money->addWidget(stress_, 2, 1);
+    money->addWidget(stressBar_, 2, 2);
+    money->setColumnStretch(2, 1);
+
+    trainingBox_ = new QWidget(page);
+    trainingSkill_ = new QLabel(trainingBox_);
+    trainingProgress_ = valueLabel(trainingBox_);
+    trainingBar_ = new ValueBar(QColor(90, 170, 90), trainingBox_);
+    auto* training = new QGridLayout(trainingBox_);
+    training->setContentsMargins(0, 0, 0, 0);
+    training->addWidget(trainingSkill_, 0, 0);
+    training->addWidget(trainingProgress_, 0, 1);
+    training->addWidget(trainingBar_, 1, 0, 1, 2);
+
+    levelUp_ = new ImageButton(QStringLiteral("升级"), page);
+    dismiss_ = new ImageButton(QStringLiteral("解雇社员"), page);
+    skillsButton_ = new ImageButton(QStringLiteral("显示技能"), page);
+    abilitiesButton_ = new ImageButton(QStringLiteral("显示能力"), page);
+    levelUp_->setObjectName(QStringLiteral("BGraphic0"));
+    dismiss_->setObjectName(QStringLiteral("BGraphic3"));
+    skillsButton_->setObjectName(QStringLiteral("BGraphic6"));
+    abilitiesButton_->setObjectName(QStringLiteral("BGraphic9"));
+    levelUp_->setEnabled(false); // levels arrive with the skill rules
+    connectButton(levelUp_, 0);
+    connectButton(dismiss_, 1);
+    connectButton(skillsButton_, 2);
+    connectButton(abilitiesButton_, 3);
+    connect(dismiss_, &ImageButton::clicked, this, &ToolWindow::dismiss);
+    connect(skillsButton_, &ImageButton::clicked, this, [this] { showSkills(true); });
+    connect(abilitiesButton_, &ImageButton::clicked, this, [this] { showSkills(false); });
+    learn_ = new QPushButton(QStringLiteral("学习"), page);
+    learn_->setObjectName(QStringLiteral("Command6"));
+    learn_->setEnabled(false);
+
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(3);
+    buttons->addWidget(levelUp_, 0, 0);
+    buttons->addWidget(dismiss_, 0, 1);
+    buttons->addWidget(skillsButton_, 1, 0);
+    buttons->addWidget(abilitiesButton_, 1, 1);
+    buttons->addWidget(learn_, 0, 2, 2, 1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addLayout(top);
+    layout->addWidget(panels_);
+    layout->addLayout(money);
+    layout->addWidget(trainingBox_);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* ToolWindow::buildWorkstationPage() {
+    auto* page = new QWidget;
+    auto makeList = [page](QLabel*& label) {
+        label = new QLabel;
+        label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        label->setContentsMargins(4, 3, 4, 3);
+        auto* area = new QScrollArea(page);
+        area->setWidget(label);
+        area->setWidgetResizable(true);
+        return area;
+    };
+    auto* buy = new QPushButton(QStringLiteral("购买技能"), page);
+    buy->setObjectName(QStringLiteral("Command2"));
+    buy->setEnabled(false); // the skill shop is not open yet
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(captionLabel(QStringLiteral("所有技能"), page));
+    layout->addWidget(makeList(ownedSkills_), 1);
+    layout->addWidget(captionLabel(QStringLiteral("可使用类型"), page));
+    layout->addWidget(makeList(genres_), 2);
+    layout->addWidget(buy);
+    return page;
+}
+
+void ToolWindow::connectButton(ImageButton* b, int index) {
+    const ToolButtonText& t = kToolButtons[static_cast<std::size_t>(index)];
+    b->setToolTip(QString::fromUtf8(t.tooltip));
+    connect(b, &ImageButton::hovered, this, [this, notice = t.notice] { ShowNotice(game_.state, notice); });
+}
+
+int ToolWindow::shownPage() const {
+    return pages_->currentIndex();
+}
+
+void ToolWindow::refresh() {
+    const int page = game_.state.toolWindowPage;
+    switch (page) {
+    case kToolPageStaff:
+        refreshStaff();
+        break;
+    case kToolPageWorkstation:
+        refreshWorkstation();
+        break;
+    default:
+        refreshCompany();
+        break;
+    }
+    pages_->setCurrentIndex(page >= 0 && page <= 2 ? page : 0);
+}
+
+void ToolWindow::refreshCompany() {
+    const CompanyPage p = companyPage(game_.state);
+    const std::string lines[] = {p.companyName,    p.funds,
+                                 p.balanceWeek,    p.balanceMonth,
+                                 p.balanceYear,    p.year + "年目　" + p.month + "月　" + p.week,
+                                 p.computer,       p.fame,
+                                 p.productivity,   p.genreLibrary,
+                                 p.titles,         p.hallOfFame,
+                                 p.rank + "级",    p.bestSellerCopies,
+                                 p.bestSellerName, p.retailerShare,
+                                 p.shippingShare,  p.tenants[0],
+                                 p.tenants[1],     p.tenants[2],
+                                 p.secretary};
+    for (std::size_t k = 0; k < company_.size(); ++k) company_[k]->setText(text(lines[k]));
+}
+
+void ToolWindow::refreshStaff() {
+    const GameState& s = game_.state;
+    const int person = s.selectedPerson;
+    if (person != shownPerson_) {
+        // Another employee: the first skill line is the chosen one again.
+        shownPerson_ = person;
+        selectedSkill_ = -1;
+        chooseSkillLine(0);
+    }
+    const StaffPage p = staffPage(s, person);
+    portrait_->setPixmap(portraitPicture(p.portrait));
+    name_->setText(text(p.name));
+    level_->setText(text(p.level));
+    experience_->setText(text(p.experience));
+    for (int k = 0; k < 5; ++k) abilities_[k]->setText(text(p.abilities[static_cast<std::size_t>(k)]));
+    radar_->setPerson(person >= 0 && person < s.people.count ? &s.people[person] : nullptr);
+    devSpeed_->setText(text(p.devSpeed));
+    talent_->setText(text(p.talent));
+    devSpeedBar_->setShare(p.devSpeedShare);
+    talentBar_->setShare(p.talentShare);
+    salary_->setText(text(p.salary));
+    fee_->setText(text(p.contractFee));
+    stress_->setText(text(p.stress));
+    stressBar_->setShare(p.stressShare);
+    trainingBox_->setVisible(p.training);
+    if (p.training) {
+        trainingSkill_->setText(text(p.trainingSkill));
+        trainingProgress_->setText(text(p.trainingProgress));
+        trainingBar_->setShare(p.trainingShare);
+    }
+
+    while (skillLines_.size() < p.skills.size()) {
+        auto* line = new SkillLineLabel(
+            static_cast<int>(skillLines_.size()), [this](int l) { chooseSkillLine(l); }, skillLinesBox_);
+        skillLinesLayout_->insertWidget(static_cast<int>(skillLines_.size()), line);
+        skillLines_.push_back(line);
+    }
+    for (std::size_t k = 0; k < skillLines_.size(); ++k) {
+        QLabel* line = skillLines_[k];
+        line->setVisible(k < p.skills.size());
+        if (k >= p.skills.size()) continue;
+        line->setText(text(p.skills[k].text));
+        const bool chosen = static_cast<int>(k) == selectedSkill_;
+        line->setStyleSheet(p.skills[k].skill < 0 ? QStringLiteral("color:rgb(192,192,192);")
+                            : chosen              ? QStringLiteral("background:#ffe296;")
+                                                  : QString());
+    }
+    skillLinesBox_->setFixedHeight(4 + 15 * static_cast<int>(p.skills.size()));
+    panels_->setCurrentIndex(skillPanel_ ? 1 : 0);
+    skillsButton_->setLook(skillPanel_ ? ImageButton::Pressed : ImageButton::Highlighted);
+    abilitiesButton_->setLook(skillPanel_ ? ImageButton::Highlighted : ImageButton::Pressed);
+}
+
+void ToolWindow::refreshWorkstation() {
+    const WorkstationPage p = workstationPage(game_.state);
+    auto join = [](const std::vector<std::string>& items) {
+        QStringList l;
+        for (const std::string& i : items) l << text(i);
+        return l.join(QLatin1Char('\n'));
+    };
+    ownedSkills_->setText(join(p.skills));
+    genres_->setText(join(p.genres));
+}
+
+void ToolWindow::dismiss() {
+    dismissEmployee(game_, game_.state.selectedWalker);
+    refresh();
+}
+
+void ToolWindow::showSkills(bool skills) {
+    skillPanel_ = skills;
+    refresh();
+}
+
+void ToolWindow::chooseSkillLine(int line) {
+    const SkillChoice c = xl::chooseSkillLine(game_.state, game_.state.selectedPerson, line);
+    selectedSkill_ = c.skill >= 0 ? line : -1;
+    description_->setText(text(c.description));
+    useCost_->setText(text(c.cost));
+}
+
+} // namespace xl::ui

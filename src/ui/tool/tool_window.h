@@ -1,0 +1,96 @@
+#pragma once
+// fGMInfo, the tool window: the company page, the staff page of the selected employee and the
+// workstation page, redrawn from the game every 100 ms.
+
+#include "core/game.h"
+#include "core/office_tool_window.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace xl::ui {
+
+class AbilityRadar;
+class ImageButton;
+class ValueBar;
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolWindow(Game& game, QWidget* parent = nullptr);
+
+    // One tick of the 100 ms timer; public for tests.
+    void refresh();
+    int shownPage() const;
+    bool skillPanelShown() const { return skillPanel_; }
+    // 解雇社员, 显示技能, 显示能力 and a skill line, as the mouse would.
+    void dismiss();
+    void showSkills(bool skills);
+    void chooseSkillLine(int line);
+
+    QSize sizeHint() const override;
+
+private:
+    QWidget* buildCompanyPage();
+    QWidget* buildStaffPage();
+    QWidget* buildWorkstationPage();
+    void refreshCompany();
+    void refreshStaff();
+    void refreshWorkstation();
+    void connectButton(ImageButton* b, int index);
+
+    Game& game_;
+    QTimer timer_;
+    QStackedWidget* pages_ = nullptr;
+
+    // Company page: one value label per line, in the order companyPage lists them.
+    std::vector<QLabel*> company_;
+
+    // Staff page.
+    QLabel* portrait_ = nullptr;
+    QLabel* name_ = nullptr;
+    QLabel* level_ = nullptr;
+    QLabel* experience_ = nullptr;
+    QLabel* abilities_[5] = {};
+    AbilityRadar* radar_ = nullptr;
+    QLabel* devSpeed_ = nullptr;
+    QLabel* talent_ = nullptr;
+    ValueBar* devSpeedBar_ = nullptr;
+    ValueBar* talentBar_ = nullptr;
+    QLabel* salary_ = nullptr;
+    QLabel* fee_ = nullptr;
+    QLabel* stress_ = nullptr;
+    ValueBar* stressBar_ = nullptr;
+    QWidget* trainingBox_ = nullptr;
+    QLabel* trainingSkill_ = nullptr;
+    QLabel* trainingProgress_ = nullptr;
+    ValueBar* trainingBar_ = nullptr;
+    QStackedWidget* panels_ = nullptr;
+    QWidget* skillLinesBox_ = nullptr;
+    QVBoxLayout* skillLinesLayout_ = nullptr;
+    std::vector<QLabel*> skillLines_;
+    QLabel* description_ = nullptr;
+    QLabel* useCost_ = nullptr;
+    ImageButton* levelUp_ = nullptr;
+    ImageButton* dismiss_ = nullptr;
+    ImageButton* skillsButton_ = nullptr;
+    ImageButton* abilitiesButton_ = nullptr;
+    QPushButton* learn_ = nullptr;
+    QPushButton* use_ = nullptr;
+    bool skillPanel_ = false;
+    int shownPerson_ = -1;
+    int selectedSkill_ = -1; // line of the skill chosen for 使用
+
+    // Workstation page.
+    QLabel* ownedSkills_ = nullptr;
+    QLabel* genres_ = nullptr;
+};
+
+} // namespace xl::ui
