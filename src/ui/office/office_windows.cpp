@@ -2,6 +2,7 @@
 
 #include "ui/office/scene_widget.h"
 #include "ui/staff/hiring_dialog.h"
+#include "ui/staff/staff_list_window.h"
 #include "ui/tool/tool_window.h"
 
 #include <QMdiArea>
@@ -37,6 +38,7 @@ SceneWidget* OfficeWindows::sceneWidget() const {
 void OfficeWindows::openGameWindows() {
     showScene();
     showTool();
+    openStaffList();
 }
 
 void OfficeWindows::fitSceneWindow() {
@@ -81,8 +83,24 @@ void OfficeWindows::showTool() {
     tool_->move(scene_ ? scene_->geometry().right() + 1 : 0, 0);
 }
 
+void OfficeWindows::openStaffList() {
+    auto* widget = new StaffListWindow(game_);
+    staff_ = addWindow(widget, QStringLiteral("StaffListWindow"));
+    staff_->setWindowTitle(widget->windowTitle());
+    staff_->show();
+    widget->resize(widget->sizeHint());
+    staff_->adjustSize();
+    // Always 5669 twips wide, never lower than 1301 twips; it stands under the scene window.
+    staff_->setFixedWidth(staff_->width());
+    staff_->setMinimumHeight(1301 / 15 + staff_->height() - widget->height());
+    staff_->move(0, scene_ ? scene_->geometry().bottom() + 1 : 0);
+}
+
 void OfficeWindows::toggleStaffList() {
-    if (!staff_) return;
+    if (!staff_) {
+        openStaffList();
+        return;
+    }
     if (area_->activeSubWindow() == staff_) {
         if (staff_->isMinimized())
             staff_->showNormal();

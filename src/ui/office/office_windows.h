@@ -40,6 +40,7 @@ public:
 private:
     QMdiSubWindow* addWindow(QWidget* content, const QString& objectName, Qt::WindowFlags extra = {});
     void fitSceneWindow();
+    void openStaffList();
     static void bringBack(QMdiSubWindow* w);
 
     Game& game_;

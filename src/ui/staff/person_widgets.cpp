@@ -92,7 +92,9 @@ void RowList::setText(int row, int column, const QString& text, QColor colour) {
 }
 
 void RowList::setIcon(int row, int column, const QPixmap& icon) {
-    rows_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)).icon = icon;
+    CellData& c = rows_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    if (c.icon.cacheKey() == icon.cacheKey()) return;
+    c.icon = icon;
     update();
 }
 
