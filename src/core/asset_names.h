@@ -403,11 +403,11 @@ inline constexpr int kComputerDepthOffset = 35; // behind figures facing 1/2, in
 inline constexpr Point kSecretaryPos{101, 77};
 inline constexpr int kSecretaryDepthOffset = 28;
 inline constexpr std::array<Point, 2> kBoardPos = {{{164, 127}, {260, 175}}};
-inline constexpr int kBoardDepthOffset = 20;
+inline constexpr int kBoardDepthOffset = 30;
 inline constexpr std::array<Point, 2> kLampPos = {{{162, 120}, {258, 168}}};
 inline constexpr int kLampDepthOffset = 28;
-inline constexpr Point kCalendarMonthPos{62, 54};
-inline constexpr Point kCalendarWeekPos{62, 80};
+inline constexpr Point kCalendarMonthPos{254, 50};
+inline constexpr Point kCalendarWeekPos{285, 65};
 inline constexpr int kCalendarDepthOffset = 0;
 inline constexpr Point kBackupDevicePos{18, 109};
 inline constexpr int kBackupDeviceDepthOffset = 28;
