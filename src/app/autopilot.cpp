@@ -8,7 +8,8 @@ void AutoPilot::showConversation(const Conversation& conversation) {
     linesRead += conversation.lines.size();
     if (!verbose) return;
     for (const std::string& line : conversation.lines)
-        std::printf("[%s] %s: %s\n", conversation.caption.c_str(), conversation.speaker.c_str(), line.c_str());
+        std::printf("[%s] %s: %s\n", conversation.caption.c_str(), conversation.speaker.c_str(),
+                    line.c_str());
 }
 
 bool AutoPilot::askYesNo(std::string_view question) {
@@ -17,10 +18,14 @@ bool AutoPilot::askYesNo(std::string_view question) {
     return true;
 }
 
-void AutoPilot::warn(std::string_view caption, std::string_view text) { warnings.emplace_back(text); }
+void AutoPilot::warn(std::string_view caption, std::string_view text) {
+    warnings.emplace_back(text);
+}
 
 void AutoPilot::playSound(int) {}
 
-void AutoPilot::returnToTitle() { atTitle = true; }
+void AutoPilot::returnToTitle() {
+    atTitle = true;
+}
 
 } // namespace xl

@@ -16,6 +16,8 @@ public:
     void warn(std::string_view caption, std::string_view text) override;
     void playSound(int n) override;
     void returnToTitle() override;
+    void closeGameWindows() override {}
+    void openGameWindows() override {}
 
     bool verbose = false;
     std::uint64_t linesRead = 0;

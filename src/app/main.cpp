@@ -1,10 +1,29 @@
+// 星砾工房ⅡDX: the game's window program.
+
+#include "core/game.h"
+#include "core/paths.h"
+#include "ui/main_window.h"
+#include "ui/qt_ui.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDateTime>
+#include <QFont>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("星砾工房ⅡDX Version 1.50"));
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("xingli"));
+    // One typeface everywhere, so every machine draws the same texts.
+    QFont font(QStringLiteral("Noto Serif CJK SC"), 9);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    QApplication::setFont(font);
+
+    xl::SteadyClock clock;
+    xl::ui::QtUi port;
+    const auto seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
+    auto game = std::make_unique<xl::Game>(
+        port, clock, seed, xl::Paths::resolve(QApplication::applicationDirPath().toStdString()));
+    xl::ui::MainWindow window(*game);
+    port.attach(game.get(), &window, window.sound());
+    window.show();
+    return QApplication::exec();
 }

@@ -73,8 +73,10 @@ bool parse(int argc, char** argv, Options& o) {
             o.verbose = true;
         } else if (a == "--dump-json") {
             o.dump = true;
-            if (i + 1 < argc && argv[i + 1][0] != '-') o.dumpPath = argv[++i];
-            else o.dumpPath = "-";
+            if (i + 1 < argc && argv[i + 1][0] != '-')
+                o.dumpPath = argv[++i];
+            else
+                o.dumpPath = "-";
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -116,8 +118,8 @@ int main(int argc, char** argv) {
             }
         }
         const xl::GameCalendar& cal = game->state.calendar;
-        std::fprintf(stderr, "%lld frames, year %d month %d week %d, funds %.0f%s\n", done, cal.year, cal.month,
-                     cal.week, game->state.company.funds, ended ? ", game ended" : "");
+        std::fprintf(stderr, "%lld frames, year %d month %d week %d, funds %.0f%s\n", done, cal.year,
+                     cal.month, cal.week, game->state.company.funds, ended ? ", game ended" : "");
 
         if (opt.dump) {
             const std::string text = xl::stateToJson(game->state).dump(1);

@@ -7,7 +7,9 @@ namespace xl {
 
 // Every income or expense the player should see in the week, month and year balances.
 void AddMoney(GameState& state, double amount);
-inline void AddMoney(Game& game, double amount) { AddMoney(game.state, amount); }
+inline void AddMoney(Game& game, double amount) {
+    AddMoney(game.state, amount);
+}
 
 // The secretary's standing order to buy productivity when the company is rich; tried every frame
 // from frame 160 of the week while no expansion was done this week.

@@ -25,7 +25,6 @@ struct Game {
     Paths paths;
 
     double Rnd() { return rng.Rnd(); }
-
 };
 
 } // namespace xl

@@ -36,6 +36,9 @@ struct GameState : WorldTables, StaffTables, DevTables, OfficeTables {
     int expansionKind = 0;
     int askAnswer = 0;
     std::uint64_t frameStart = 0;
+    int iconAnimState = 0;
+    int iconAnimFrame = 0; // 0: no window-icon animation running
+    int raiseMainWindow = 0;
 
     // The run flag (the main window's Timer1): frames advance only while it is on.
     bool running = false;

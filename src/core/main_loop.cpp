@@ -13,8 +13,12 @@ void RunMainLoop(Game& game) {
     game.state.running = true;
 }
 
-void PauseTime(Game& game) { game.state.running = false; }
-void ResumeTime(Game& game) { game.state.running = true; }
+void PauseTime(Game& game) {
+    game.state.running = false;
+}
+void ResumeTime(Game& game) {
+    game.state.running = true;
+}
 
 FrameResult stepFrame(Game& game) {
     GameState& s = game.state;

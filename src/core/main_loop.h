@@ -8,7 +8,9 @@ namespace xl {
 
 constexpr int kFrameMs = 40;
 
-inline int framesPerWeek(const GameState& s) { return 100 * s.speedDivisor; }
+inline int framesPerWeek(const GameState& s) {
+    return 100 * s.speedDivisor;
+}
 
 // Enters the loop of a freshly started or loaded game: sets the divisor and switches the run flag on.
 void RunMainLoop(Game& game);

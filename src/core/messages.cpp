@@ -11,8 +11,7 @@ namespace {
 
 // Time is paused only by the window that found it running, and only that window resumes it: a line
 // said from inside another dialog, or while nothing runs, leaves the run flag as it found it.
-template <class Fn>
-auto withTimeStopped(Game& game, Fn&& fn) {
+template <class Fn> auto withTimeStopped(Game& game, Fn&& fn) {
     const bool wasRunning = game.state.running;
     if (wasRunning) PauseTime(game);
     struct Resume {
@@ -43,15 +42,21 @@ void SayLine(Game& game, const SecretaryMessage& line) {
     if (line.portrait == kPortraitRandomDeveloper) {
         const std::vector<int> staff = employedPeople(s);
         if (!staff.empty()) {
-            const int person = staff[static_cast<std::size_t>(game.rng.below(static_cast<int>(staff.size())))];
+            const int person =
+                staff[static_cast<std::size_t>(game.rng.below(static_cast<int>(staff.size())))];
             conv.portrait = s.people[person].portrait;
             conv.speaker = "开发者　" + s.people[person].name;
         }
     } else if (line.portrait == kPortraitSecretary) {
         const int sec = s.company.secretary;
-        if (sec >= 0 && sec < s.secretaries.capacity()) {
+        if (sec >= 0 && sec < s.secretaries.count) {
             conv.portrait = s.secretaries[sec].portrait;
             conv.speaker = "秘书　" + s.secretaries[sec].name;
+        } else {
+            // Before any game (the beginner's introduction on the title screen) nobody is hired yet:
+            // the secretary of a new company speaks.
+            conv.portrait = 1;
+            conv.speaker = "秘书";
         }
         conv.secretaryBadge = true;
     } else {

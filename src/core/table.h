@@ -8,8 +8,7 @@
 
 namespace xl {
 
-template <class T, std::size_t Capacity>
-struct Table {
+template <class T, std::size_t Capacity> struct Table {
     std::array<T, Capacity> items{};
     int count = 0;
 

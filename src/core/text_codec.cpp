@@ -36,9 +36,15 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
 
 } // namespace
 
-std::optional<std::string> utf8ToGbk(std::string_view utf8) { return convert("GBK", "UTF-8", utf8); }
-std::optional<std::string> gbkToUtf8(std::string_view gbk) { return convert("UTF-8", "GBK", gbk); }
-bool isGbkEncodable(std::string_view utf8) { return utf8ToGbk(utf8).has_value(); }
+std::optional<std::string> utf8ToGbk(std::string_view utf8) {
+    return convert("GBK", "UTF-8", utf8);
+}
+std::optional<std::string> gbkToUtf8(std::string_view gbk) {
+    return convert("UTF-8", "GBK", gbk);
+}
+bool isGbkEncodable(std::string_view utf8) {
+    return utf8ToGbk(utf8).has_value();
+}
 
 int utf8Length(std::string_view utf8) {
     int n = 0;

@@ -22,6 +22,10 @@ public:
     virtual void playSound(int n) = 0;
     // Closes every window of the running game and shows the title screen.
     virtual void returnToTitle() = 0;
+    // The child windows a running game keeps beside the main window (scene, tool window, own titles,
+    // staff list …): closed when a game is set up, opened again once it stands.
+    virtual void closeGameWindows() = 0;
+    virtual void openGameWindows() = 0;
 };
 
 } // namespace xl

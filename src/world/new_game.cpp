@@ -1,43 +1,128 @@
 #include "world/new_game.h"
 
 #include "core/main_loop.h"
+#include "core/messages.h"
+#include "core/office_setup.h"
+#include "core/text_codec.h"
+#include "staff/beginner_guide.h"
+#include "staff/starting_hire.h"
+#include "world/catalogues.h"
+#include "world/game_windows.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace xl {
 
 void ClearAllState(GameState& state) {
-    // Settings of the running program survive a new game; everything of the game itself does not.
     const int soundOff = state.soundOff;
-    const int moneyFormat = state.moneyFormat;
-    const int sceneZoom = state.sceneZoom;
-    state = GameState{};
+    // A fresh state built on the heap: the tables are far too large for a temporary on the stack.
+    state = std::move(*std::make_unique<GameState>());
     state.soundOff = soundOff;
-    state.moneyFormat = moneyFormat;
-    state.sceneZoom = sceneZoom;
 }
 
-void NewGameSetup(Game& game) {
-    GameState& s = game.state;
+namespace {
+
+void setStartingValues(GameState& s) {
     CompanyState& c = s.company;
     c.funds = 450'000'000;
-    c.productivity = 50;
-    c.fame = 12;
-    c.genreLibraryLevel = 23;
-    c.strengthenCost = 5'000'000;
-    c.retailerShare = 1500;
-    c.shippingShare = 1500;
-    c.secretary = 1;
     s.calendar.year = 1;
     s.calendar.month = 4;
     s.calendar.week = 1;
     s.calendar.weekTick = 0;
+    c.balanceWeek = 0;
+    c.balanceMonth = 0;
+    c.balanceYear = 0;
+    s.secretarySettings = SecretarySettings{.autoRaise = 0, .restAt = 2, .returnAt = 2};
+    c.hallOfFameCount = 0;
+    c.casinoCoins = 0;
+    s.selectedPerson = -1;
+    s.paused = 0;
+    c.fame = 12;
+    c.productivity = 50;
+    c.genreLibraryLevel = 23;
+    c.strengthenCost = 5'000'000;
+    c.releasedThisWeek = 0;
+    s.consolesLaunched = 0;
+    c.retailerShare = 1500;
+    c.shippingShare = 1500;
+    c.titleCount = 0;
+    c.roster.fill(-1);
+}
+
+} // namespace
+
+void NewGameSetup(Game& game) {
+    GameState& s = game.state;
+    setStartingValues(s);
+    registerLevelTable(s);
+    registerNamePool(s);
+    registerPeopleOfTheWorld(game);
+    registerSecretaries(s);
+    RegisterOfficeScene(game);
+    registerStartingConsoles(s);
+    registerGenresAndThemes(s);
+    registerTenantKinds(s);
+    registerTargetAges(s);
+    registerSkills(s);
+    registerAdMedia(s);
+    registerDevComputers(s);
+    s.company.devComputer = 0;
+    registerMangaTitles(s);
+    registerStartingChartTitles(s);
+    registerRacecourse(s);
+    s.company.secretary = 1;
+    s.company.gamedexVisitorRecord = 0;
+}
+
+void StartNormalMode(Game& game) {
+    game.state.beginnerStage = -1;
+}
+
+void StartBeginnerMode(Game& game) {
+    GameState& s = game.state;
+    s.beginnerStage = 0;
+    const SecretaryMessage intro{.text = "初学者模式将对游戏的各项操作进行说明。",
+                                 .caption = "初学者模式",
+                                 .portrait = 3,
+                                 .speaker = "初学者模式",
+                                 .show = 0};
+    SayLine(game, intro);
+    SecretaryMessage limits = intro;
+    limits.text = "资金比普通模式更多，但是无法保存游戏。而且只能玩到第３年。";
+    limits.show = 1;
+    SayLine(game, limits);
+    s.beginnerStage = 1;
+    OpenBeginnerGuide(game);
+}
+
+std::optional<std::string> companyNameProblem(std::string_view name) {
+    if (name.empty()) return "请决定会社的名称";
+    if (utf8Length(name) > kCompanyNameMaxLength) return "会社的名称最多只能输入10个字。";
+    // The save file keeps the name in GBK between double quotes, one record per line: a character
+    // GBK lacks, a quote or a control character would not come back as typed.
+    const bool unsafe =
+        name.find('"') != std::string_view::npos || std::any_of(name.begin(), name.end(), [](char ch) {
+            const auto u = static_cast<unsigned char>(ch);
+            return u < 0x20 || u == 0x7F;
+        });
+    if (unsafe || !isGbkEncodable(name)) return "会社的名称中含有无法使用的文字，请换一个名称。";
+    return std::nullopt;
 }
 
 void StartNewGame(Game& game, const std::string& companyName, bool beginner) {
-    const int stage = beginner ? 1 : -1;
-    ClearAllState(game.state);
-    game.state.company.companyName = companyName;
-    game.state.beginnerStage = stage;
+    GameState& s = game.state;
+    ClearAllState(s);
+    s.beginnerStage = beginner ? 1 : -1;
+    s.company.companyName = companyName;
     NewGameSetup(game);
+    CloseGameWindows(game);
+    OpenGameWindows(game);
+    hireStartingEmployee(game);
+    if (s.beginnerStage == 1) {
+        s.beginnerStage = 2;
+        RestartGuideText(game);
+    }
     RunMainLoop(game);
 }
 

@@ -12,13 +12,15 @@ using test::newTestGame;
 TEST(Messages, QueuedLinesOpenOneWindowWithTheShowingLinesLook) {
     auto t = newTestGame();
     GameState& s = t->s();
+    s.secretaries.count = std::max(s.secretaries.count, 2);
     s.secretaries[1] = {.name = "小林", .portrait = 5};
     s.people.append({.name = "王 明", .portrait = 3, .employed = 1});
+    const int wang = s.people.count - 1;
     SecretaryQueues(*t->game, "一");
     SecretaryQueues(*t->game, "二");
     SecretaryQueues(*t->game, "三");
     EXPECT_TRUE(t->ui.conversations.empty());
-    EmployeeSays(*t->game, 0, "四");
+    EmployeeSays(*t->game, wang, "四");
     ASSERT_EQ(t->ui.conversations.size(), 1u);
     const Conversation& c = t->ui.conversations[0];
     EXPECT_EQ(c.lines, (std::vector<std::string>{"一", "二", "三", "四"}));
@@ -41,8 +43,7 @@ TEST(Messages, RandomDeveloperIsDrawnFromTheEmployedOnly) {
     s.people.append({.name = "甲", .portrait = 1, .employed = 0});
     s.people.append({.name = "乙", .portrait = 2, .employed = 1});
     s.people.append({.name = "丙", .portrait = 4, .employed = 0});
-    for (int i = 0; i < 20; ++i)
-        SayLine(*t->game, {.text = "嗯", .portrait = kPortraitRandomDeveloper});
+    for (int i = 0; i < 20; ++i) SayLine(*t->game, {.text = "嗯", .portrait = kPortraitRandomDeveloper});
     for (const Conversation& c : t->ui.conversations) {
         EXPECT_EQ(c.portrait, 2);
         EXPECT_EQ(c.speaker, "开发者　乙");

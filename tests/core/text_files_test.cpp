@@ -68,7 +68,9 @@ TEST_F(AtomicWrite, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(readFile(f).value(), "precious");
 }
 
-TEST_F(AtomicWrite, MissingFileReadsAsNothing) { EXPECT_FALSE(readFile(dir / "nothing").has_value()); }
+TEST_F(AtomicWrite, MissingFileReadsAsNothing) {
+    EXPECT_FALSE(readFile(dir / "nothing").has_value());
+}
 
 } // namespace
 } // namespace xl

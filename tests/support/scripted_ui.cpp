@@ -18,7 +18,9 @@ bool ScriptedUi::askYesNo(std::string_view question) {
     return answer;
 }
 
-void ScriptedUi::warn(std::string_view, std::string_view text) { warnings.emplace_back(text); }
+void ScriptedUi::warn(std::string_view, std::string_view text) {
+    warnings.emplace_back(text);
+}
 
 std::vector<std::string> ScriptedUi::lines() const {
     std::vector<std::string> all;

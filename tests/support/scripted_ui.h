@@ -25,6 +25,8 @@ public:
     void warn(std::string_view caption, std::string_view text) override;
     void playSound(int n) override { sounds.push_back(n); }
     void returnToTitle() override { ++titleReturns; }
+    void closeGameWindows() override { ++windowCloses; }
+    void openGameWindows() override { ++windowOpens; }
 
     // Every line shown, in order, and the windows they came in.
     std::vector<std::string> lines() const;
@@ -33,6 +35,8 @@ public:
     std::vector<std::string> warnings;
     std::vector<int> sounds;
     int titleReturns = 0;
+    int windowCloses = 0;
+    int windowOpens = 0;
     // The run flag as each window found it when it opened.
     std::vector<bool> runningWhenShown;
     const GameState* observed = nullptr;

@@ -5,6 +5,8 @@ namespace xl {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Walker, state)
 
-void addOfficeJson(nlohmann::json& j, const GameState& s) { j["Walker"] = tableJson(s.walkers); }
+void addOfficeJson(nlohmann::json& j, const GameState& s) {
+    j["Walker"] = tableJson(s.walkers);
+}
 
 } // namespace xl

@@ -1,0 +1,13 @@
+#pragma once
+// The beginner mode's guide window, seen from the rest of the game.
+
+#include "core/game.h"
+
+namespace xl {
+
+// Opens the guide beside the main window without blocking.
+void OpenBeginnerGuide(Game& game);
+// Makes the guide queue the text of the current stage again on its next tick.
+void RestartGuideText(Game& game);
+
+} // namespace xl

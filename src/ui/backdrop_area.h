@@ -1,0 +1,22 @@
+#pragma once
+// The main window's client area: holds the child windows and shows the backdrop picture behind them.
+
+#include <QMdiArea>
+#include <QPixmap>
+
+namespace xl::ui {
+
+class BackdropArea : public QMdiArea {
+    Q_OBJECT
+public:
+    explicit BackdropArea(QWidget* parent = nullptr);
+    void setBackdrop(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap backdrop_;
+};
+
+} // namespace xl::ui

@@ -1,0 +1,193 @@
+#include "ui/icon_strip.h"
+
+#include "core/messages.h"
+#include "core/money_text.h"
+#include "ui/assets.h"
+#include "ui/icon_assets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace xl::ui {
+
+namespace {
+
+struct IconInfo {
+    const char* notice;
+    const char* tip;
+};
+
+// By icon number (the picture triple 3i of the strip).
+const IconInfo kIconInfo[IconStrip::kIcons] = {
+    {"进行游戏的保存。", "游戏的保存"},
+    {"进行游戏的读取。", "游戏的读取"},
+    {nullptr, nullptr},
+    {"进行社员的雇用。", "雇用社员"},
+    {"更换开发中使用的计算机。", "购买计算机"},
+    {"获得游戏机的开发许可，可以在新的游戏机上开发游戏软件。", "获得开发许可"},
+    {"查看自社雇用社员的信息。", "社员信息"},
+    {"查看游戏软件销售量的前100位排名。", "销售量前100位排名"},
+    {"查看自社发售软件的信息。", "自社软件信息"},
+    {"购买新的技能。", "购买技能"},
+    {"向秘书了解会社的现状。", "和秘书谈话"},
+    {"查看目前已发售游戏机的发售情况。", "游戏机信息"},
+    {"可以提升会社的知名度。", "开发知名度"},
+    {"开发类型，可以在游戏开发中使用新的游戏类型。", "开发类型"},
+    {"提高生产力，使游戏软件每次的出货数量上升。", "开发生产力"},
+    {"前往银行，可以申请贷款。", "前往银行"},
+};
+
+bool isExpansionIcon(int icon) {
+    return icon >= 12 && icon <= 14;
+}
+
+} // namespace
+
+IconStrip::IconStrip(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+    setMouseTracking(true);
+    setFixedHeight(icons::kStripHeight);
+    available_.fill(false);
+    available_[kPauseIcon] = true;
+}
+
+QSize IconStrip::sizeHint() const {
+    return {icons::kWidth * kIcons + 300, icons::kStripHeight};
+}
+
+void IconStrip::setAvailable(int icon, bool available) {
+    available_[static_cast<std::size_t>(icon)] = available;
+    update();
+}
+
+QRect IconStrip::iconRect(int icon) const {
+    return {1 + icon * icons::kWidth, 1, icons::kWidth, icons::kHeight};
+}
+
+int IconStrip::iconAt(QPoint p) const {
+    for (int i = 0; i < kIcons; ++i)
+        if (iconRect(i).contains(p)) return i;
+    return -1;
+}
+
+bool IconStrip::greyed(int icon) const {
+    return isExpansionIcon(icon) && game_.state.company.strengthenedThisWeek == 1;
+}
+
+QPixmap IconStrip::pictureFor(int icon) const {
+    if (greyed(icon)) return picture(icons::greyed(icon - 12));
+    if (icon == kPauseIcon && game_.state.paused == 1) return picture(icons::pressed(icon));
+    if (icon == pressed_ && available_[static_cast<std::size_t>(icon)]) return picture(icons::pressed(icon));
+    if (icon == hovered_ && icon != kPauseIcon) return picture(icons::hover(icon));
+    return picture(icons::normal(icon));
+}
+
+void IconStrip::refreshMoney() {
+    const GameState& s = game_.state;
+    const QString funds =
+        QString::fromStdString(MoneyText(s.company.funds, s.moneyFormat)) + QStringLiteral("円");
+    const QString year = QString::number(s.calendar.year) + QStringLiteral("年目");
+    if (funds != fundsText_ || year != yearText_) {
+        fundsText_ = funds;
+        yearText_ = year;
+        update();
+    }
+}
+
+void IconStrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(212, 204, 188));
+    p.setPen(QColor(250, 246, 236));
+    p.drawLine(0, 0, width(), 0);
+    p.setPen(QColor(130, 120, 104));
+    p.drawLine(0, height() - 1, width(), height() - 1);
+    for (int i = 0; i < kIcons; ++i) {
+        const QRect r = iconRect(i);
+        const QPixmap pic = pictureFor(i);
+        if (!available_[static_cast<std::size_t>(i)] && !greyed(i)) p.setOpacity(0.4);
+        if (pic.isNull()) {
+            p.fillRect(r.adjusted(1, 1, -1, -1), QColor(180, 172, 156));
+        } else {
+            p.drawPixmap(r.topLeft(), pic);
+        }
+        p.setOpacity(1.0);
+    }
+
+    // The money panel keeps to the right edge while there is room, else it stands after the icons.
+    const int panelWidth = 250;
+    const int x = width() >= 679 ? width() - panelWidth - 2 : 407;
+    const QRect panel(x, 2, panelWidth, height() - 4);
+    p.fillRect(panel, QColor(36, 40, 58));
+    p.setPen(QColor(90, 96, 120));
+    p.drawRect(panel.adjusted(0, 0, -1, -1));
+    auto shadowText = [&](const QRect& r, int flags, const QString& t, const QColor& c) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawText(r.translated(1, 1), flags, t);
+        p.setPen(c);
+        p.drawText(r, flags, t);
+    };
+    const QRect label(panel.left() + 6, panel.top(), 34, panel.height());
+    shadowText(label, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("资金"), QColor(250, 214, 96));
+    const QRect funds(panel.left() + 40, panel.top(), 140, panel.height());
+    shadowText(funds, Qt::AlignVCenter | Qt::AlignRight, fundsText_, QColor(255, 255, 255));
+    const QRect year(panel.right() - 64, panel.top(), 58, panel.height());
+    shadowText(year, Qt::AlignVCenter | Qt::AlignRight, yearText_, QColor(160, 230, 255));
+}
+
+void IconStrip::hover(int icon, bool pressed) {
+    if (icon != hovered_) {
+        hovered_ = icon;
+        update();
+    }
+    if (icon < 0) return;
+    const IconInfo& info = kIconInfo[icon];
+    if (info.notice) ShowNotice(game_.state, std::string(info.notice) + "　秘书的留言");
+    if (info.tip)
+        setToolTip(QString::fromUtf8(info.tip));
+    else
+        setToolTip(QString());
+    if (pressed != (pressed_ == icon)) update();
+}
+
+void IconStrip::mouseMoveEvent(QMouseEvent* e) {
+    hover(iconAt(e->position().toPoint()), e->buttons() & Qt::LeftButton);
+}
+
+void IconStrip::leaveEvent(QEvent*) {
+    hovered_ = -1;
+    pressed_ = -1;
+    update();
+}
+
+void IconStrip::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const QPoint pos = e->position().toPoint();
+    const QRect fundsLabel = QRect(width() >= 679 ? width() - 252 : 407, 2, 40, height() - 4);
+    if (fundsLabel.contains(pos)) {
+        emit fundsLabelClicked();
+        return;
+    }
+    const int icon = iconAt(pos);
+    if (icon < 0) return;
+    if (icon == kPauseIcon) {
+        // The pause switch acts on the press; its release does nothing.
+        game_.state.paused = game_.state.paused == 0 ? 1 : 0;
+        update();
+        return;
+    }
+    if (greyed(icon)) return;
+    pressed_ = icon;
+    update();
+}
+
+void IconStrip::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const int icon = pressed_;
+    pressed_ = -1;
+    update();
+    if (icon < 0 || icon != iconAt(e->position().toPoint())) return;
+    if (greyed(icon) || !available_[static_cast<std::size_t>(icon)]) return;
+    emit iconActivated(icon);
+}
+
+} // namespace xl::ui

@@ -1,0 +1,55 @@
+#pragma once
+// The strip of sixteen picture buttons across the top of the main window, with the money panel.
+// Hovering posts the icon's notice; pressing shows the pressed picture; releasing acts.
+
+#include "core/game.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+namespace xl::ui {
+
+class IconStrip : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kIcons = 16;
+    static constexpr int kPauseIcon = 11; // icon 33 of the picture triples
+    IconStrip(Game& game, QWidget* parent = nullptr);
+
+    // Whether icon i's action can run (its window exists yet); others are drawn dimmed and do nothing.
+    void setAvailable(int icon, bool available);
+    // Icon index → x of the icon's left edge.
+    QRect iconRect(int icon) const;
+    int iconAt(QPoint p) const;
+    void refreshMoney();
+
+    QSize sizeHint() const override;
+
+signals:
+    void iconActivated(int icon);
+    void fundsLabelClicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    bool greyed(int icon) const;
+    void hover(int icon, bool pressed);
+    QPixmap pictureFor(int icon) const;
+
+    Game& game_;
+    std::array<bool, kIcons> available_{};
+    int hovered_ = -1;
+    int pressed_ = -1;
+    QString fundsText_;
+    QString yearText_;
+};
+
+} // namespace xl::ui

@@ -1,0 +1,318 @@
+#include "ui/main_window.h"
+
+#include "core/funds.h"
+#include "core/messages.h"
+#include "core/status_timer.h"
+#include "ui/assets.h"
+#include "ui/backdrop_area.h"
+#include "ui/frame_driver.h"
+#include "ui/icon_assets.h"
+#include "ui/icon_strip.h"
+#include "ui/modal_dialog.h"
+#include "ui/new_game_dialogs.h"
+#include "ui/sound_player.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace xl::ui {
+
+namespace {
+constexpr QSize kTitleSize(8500 / 15, 6800 / 15);
+constexpr QSize kGameSize(10800 / 15, 8280 / 15);
+} // namespace
+
+MainWindow::MainWindow(Game& game, QWidget* parent)
+    : QMainWindow(parent), game_(game),
+      cosmetic_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
+    setObjectName(QStringLiteral("MDIForm1"));
+    ModalDialog::setMainWindow(this);
+
+    driver_ = new FrameDriver(game_, this);
+    sound_ = new SoundPlayer(this);
+    connect(driver_, &FrameDriver::frameStepped, this, &MainWindow::frameStepped);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    strip_ = new IconStrip(game_, central);
+    area_ = new BackdropArea(central);
+    noticePanel_ = new QWidget(central);
+    noticePanel_->setObjectName(QStringLiteral("Picture3"));
+    noticePanel_->setAutoFillBackground(true);
+    noticePanel_->setStyleSheet(
+        QStringLiteral("#Picture3{background:#fbf6e4;border-top:1px solid #a89a7c;}"));
+    noticePanel_->setFixedHeight(22);
+    auto* noticeLayout = new QVBoxLayout(noticePanel_);
+    noticeLayout->setContentsMargins(8, 2, 8, 2);
+    notice_ = new QLabel(noticePanel_);
+    notice_->setObjectName(QStringLiteral("LabelST"));
+    noticeLayout->addWidget(notice_);
+    layout->addWidget(strip_);
+    layout->addWidget(area_, 1);
+    layout->addWidget(noticePanel_);
+    setCentralWidget(central);
+
+    connect(strip_, &IconStrip::iconActivated, this, &MainWindow::onIcon);
+    connect(strip_, &IconStrip::fundsLabelClicked, this, [this] { area_->setBackdrop(QPixmap()); });
+
+    buildMenus();
+
+    statusTimer_.setInterval(100);
+    connect(&statusTimer_, &QTimer::timeout, this, &MainWindow::statusTick);
+    statusTimer_.start();
+    driver_->start();
+
+    showTitleScreen();
+    centreAt(kTitleSize);
+}
+
+QMdiArea* MainWindow::mdiArea() const {
+    return area_;
+}
+
+QAction* MainWindow::action(const QString& objectName) const {
+    return actions_.value(objectName);
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& text,
+                             std::function<void()> run) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(name);
+    actions_.insert(name, a);
+    if (run)
+        connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    else {
+        a->setEnabled(false); // its window is not part of the game yet
+        unbuilt_.insert(a);
+    }
+    return a;
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* file = bar->addMenu(QStringLiteral("菜单(&M)"));
+    file->setObjectName(QStringLiteral("mMenu"));
+    addItem(file, QStringLiteral("mMenuNew"), QStringLiteral("开始新游戏(&N)"), [this] { newGame(); });
+    saveItem_ = addItem(file, QStringLiteral("mMenuSave"), QStringLiteral("保存游戏(&S)"), nullptr);
+    addItem(file, QStringLiteral("mMenuLoad"), QStringLiteral("读取游戏(&L)"), nullptr);
+    file->addSeparator();
+    addItem(file, QStringLiteral("mMenuEnd"), QStringLiteral("结束游戏(&E)"), [this] { close(); });
+
+    QMenu* act = bar->addMenu(QStringLiteral("行动(&K)"));
+    act->setObjectName(QStringLiteral("mKoudou"));
+    QMenu* expand = act->addMenu(QStringLiteral("拓展会社(&J)"));
+    expand->setObjectName(QStringLiteral("mKoudouKaisha"));
+    addItem(expand, QStringLiteral("mKoudouTimeido"), QStringLiteral("拓展知名度(&T)"), nullptr);
+    addItem(expand, QStringLiteral("mKoudouLibary"), QStringLiteral("开发类型(&L)"), nullptr);
+    addItem(expand, QStringLiteral("mKoudouZoukyou"), QStringLiteral("提高生产力(&Z)"), nullptr);
+    addItem(act, QStringLiteral("mKoudouKoyou"), QStringLiteral("招募新社员(&K)"), nullptr);
+    addItem(act, QStringLiteral("mKoudouHeadhunt"), QStringLiteral("社员挖角(&H)"), nullptr);
+    addItem(act, QStringLiteral("mKoudouHisyo"), QStringLiteral("秘书(&H)"), nullptr);
+    addItem(act, QStringLiteral("mKoudouHisyoChange"), QStringLiteral("更换秘书(&J)"), nullptr);
+    addItem(act, QStringLiteral("mKoudouBank"), QStringLiteral("前往银行(&B)"), nullptr);
+    addItem(act, QStringLiteral("mKoudouComputer"), QStringLiteral("购买开发计算机(&P)"), nullptr);
+    addItem(act, QStringLiteral("mKoudouBackupK"), QStringLiteral("购买备份设备(&B)"),
+            [this] { BuyBackupDevice(game_); });
+    addItem(act, QStringLiteral("mKoudouLicense"), QStringLiteral("获得硬件开发许可(&L)"), nullptr);
+    addItem(act, QStringLiteral("mKoudouSkill"), QStringLiteral("购买技能(&T)"), nullptr);
+    QMenu* play = act->addMenu(QStringLiteral("去玩游戏(&A)"));
+    play->setObjectName(QStringLiteral("mKoudouAsobi"));
+    addItem(play, QStringLiteral("mAsobiKeiba"), QStringLiteral("赛马(&K)"), nullptr);
+    addItem(play, QStringLiteral("mAsobiPoker"), QStringLiteral("玩扑克牌(&P)"), nullptr);
+    addItem(play, QStringLiteral("mAsobiBJ"), QStringLiteral("玩二十一点&B)"), nullptr);
+    // The amusements are reached through the club in the building, never from this menu.
+    play->setEnabled(false);
+
+    QMenu* info = bar->addMenu(QStringLiteral("信息(&I)"));
+    info->setObjectName(QStringLiteral("mInfo"));
+    addItem(info, QStringLiteral("mInfoSyain"), QStringLiteral("全体社员信息(&S)"), nullptr);
+    addItem(info, QStringLiteral("mInfoZisya"), QStringLiteral("自社发售的游戏(&Z)"), nullptr);
+    addItem(info, QStringLiteral("mInfoTop100"), QStringLiteral("总销量排名100(&T)"), nullptr);
+    addItem(info, QStringLiteral("mInfoHard"), QStringLiteral("现在发售的游戏机(&H)"), nullptr);
+    addItem(info, QStringLiteral("mInfoOwnHard"), QStringLiteral("自社发售的游戏机(&U)"), nullptr);
+    addItem(info, QStringLiteral("mInfoRank"), QStringLiteral("达成时间列表(&R)"), nullptr);
+
+    QMenu* win = bar->addMenu(QStringLiteral("窗口(&W)"));
+    win->setObjectName(QStringLiteral("mWindow"));
+    addItem(win, QStringLiteral("mWindowScene"), QStringLiteral("场景窗口(&W)"), nullptr);
+    addItem(win, QStringLiteral("mWindowTool"), QStringLiteral("工具窗口(&T)"), nullptr);
+    QMenu* others = win->addMenu(QStringLiteral("其他窗口(&O)"));
+    others->setObjectName(QStringLiteral("mWindowOther"));
+    others->setEnabled(false);
+
+    QMenu* setup = bar->addMenu(QStringLiteral("设定(&S)"));
+    setup->setObjectName(QStringLiteral("mSetup"));
+    QMenu* sound = setup->addMenu(QStringLiteral("声音(&S)"));
+    addItem(sound, QStringLiteral("mSoundOn"), QStringLiteral("开(&O)"), [this] {
+        game_.state.soundOff = 0;
+        updateChecks();
+    });
+    addItem(sound, QStringLiteral("mSoundOff"), QStringLiteral("关(&F)"), [this] {
+        game_.state.soundOff = 1;
+        updateChecks();
+    });
+    QMenu* zoom = setup->addMenu(QStringLiteral("放大画面(&G)"));
+    addItem(zoom, QStringLiteral("mZoomNormal"), QStringLiteral("普通(&D)"), [this] {
+        game_.state.sceneZoom = 0;
+        updateChecks();
+    });
+    addItem(zoom, QStringLiteral("mZoomDouble"), QStringLiteral("放大(&K)"), [this] {
+        game_.state.sceneZoom = 1;
+        updateChecks();
+    });
+    QMenu* digits = setup->addMenu(QStringLiteral("数字显示方式(&N)"));
+    addItem(digits, QStringLiteral("mMoneyOkuMan"), QStringLiteral("100万0000"), [this] {
+        game_.state.moneyFormat = 0;
+        updateChecks();
+    });
+    addItem(digits, QStringLiteral("mMoneyComma"), QStringLiteral("1,000,000"), [this] {
+        game_.state.moneyFormat = 1;
+        updateChecks();
+    });
+    for (const char* name :
+         {"mSoundOn", "mSoundOff", "mZoomNormal", "mZoomDouble", "mMoneyOkuMan", "mMoneyComma"})
+        actions_.value(QLatin1String(name))->setCheckable(true);
+
+    QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
+    help->setObjectName(QStringLiteral("mHelp"));
+    addItem(help, QStringLiteral("mHelpHelp"), QStringLiteral("帮助(&H)"), nullptr);
+    addItem(help, QStringLiteral("mHelpAbout"), QStringLiteral("版本信息(&A)..."), nullptr);
+
+    gameMenus_ = {act, info, win, setup};
+    updateChecks();
+}
+
+void MainWindow::updateChecks() {
+    const GameState& s = game_.state;
+    actions_[QStringLiteral("mSoundOn")]->setChecked(s.soundOff == 0);
+    actions_[QStringLiteral("mSoundOff")]->setChecked(s.soundOff == 1);
+    actions_[QStringLiteral("mZoomNormal")]->setChecked(s.sceneZoom == 0);
+    actions_[QStringLiteral("mZoomDouble")]->setChecked(s.sceneZoom == 1);
+    actions_[QStringLiteral("mMoneyOkuMan")]->setChecked(s.moneyFormat == 0);
+    actions_[QStringLiteral("mMoneyComma")]->setChecked(s.moneyFormat == 1);
+    strip_->refreshMoney();
+}
+
+void MainWindow::setBackground(const QString& file) {
+    area_->setBackdrop(picture(file));
+}
+
+void MainWindow::centreAt(QSize size) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(size);
+    if (screen) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+void MainWindow::closeGameWindows() {
+    area_->closeAllSubWindows();
+}
+
+void MainWindow::openGameWindows() {
+    // The scene, tool, own-titles and staff-list windows open here, in this order, as they are built.
+}
+
+void MainWindow::showTitleScreen() {
+    inGame_ = false;
+    closeGameWindows();
+    strip_->hide();
+    for (QMenu* m : gameMenus_) m->setEnabled(false);
+    saveItem_->setEnabled(false);
+    setWindowTitle(QString::fromStdString(game_.state.titleText) + QStringLiteral(" Version ") +
+                   QString::fromStdString(game_.state.versionText));
+    notice_->setText(QString::fromUtf8(kTitleNotice));
+    noticePanel_->show();
+    setBackground(QStringLiteral("Graphic/Title.bmp"));
+}
+
+void MainWindow::enterGame() {
+    inGame_ = true;
+    strip_->show();
+    for (QMenu* m : gameMenus_) m->setEnabled(true);
+    saveItem_->setEnabled(!unbuilt_.contains(saveItem_));
+    if (windowState() == Qt::WindowNoState) centreAt(kGameSize);
+    setBackground(QStringLiteral("Graphic/Kabe.bmp"));
+    statusTimer_.start();
+    updateChecks();
+    statusTick();
+}
+
+void MainWindow::newGame() {
+    if (runNewGameDialogs(game_, this)) enterGame();
+}
+
+void MainWindow::onIcon(int icon) {
+    // Icons whose windows exist are wired here as those windows arrive.
+    Q_UNUSED(icon);
+}
+
+void MainWindow::statusTick() {
+    GameState& s = game_.state;
+    if (inGame_) {
+        setWindowTitle(QString::fromStdString(s.titleText) + QLatin1Char(' ') +
+                       QString::fromStdString(s.company.companyName));
+        strip_->refreshMoney();
+    }
+    const QPoint corner = frameGeometry().topLeft() + QPoint(11, 11);
+    const QPoint cursor = QCursor::pos();
+    const StatusTick tick = statusTimerTick(s, cosmetic_, {corner.x(), corner.y(), cursor.x(), cursor.y()});
+    if (tick.notice == StatusTick::Notice::Show) {
+        notice_->setText(QString::fromStdString(s.statusText));
+        noticePanel_->show();
+    } else if (tick.notice == StatusTick::Notice::Hide) {
+        // The panel keeps its place so the child windows do not jump; it only falls silent.
+        notice_->setText(inGame_ ? QString() : QString::fromUtf8(kTitleNotice));
+    }
+    if (tick.iconFrame >= 0 && tick.iconFrame != iconFrame_) {
+        iconFrame_ = tick.iconFrame;
+        const QPixmap frame = picture(icons::windowIconFrame(iconFrame_));
+        if (!frame.isNull()) setWindowIcon(QIcon(frame));
+    }
+    if (s.raiseMainWindow == 1) {
+        s.raiseMainWindow = 0;
+        showNormal();
+        raise();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    strip_->update();
+}
+
+void MainWindow::closeWithoutAsking() {
+    closing_ = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (closing_) {
+        e->accept();
+        return;
+    }
+    const auto answer = QMessageBox::question(this, QString::fromStdString(game_.state.titleText),
+                                              QStringLiteral("要结束游戏吗？"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        closing_ = true;
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+} // namespace xl::ui

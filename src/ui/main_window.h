@@ -1,0 +1,82 @@
+#pragma once
+// MDIForm1: the frame of the whole game — menus, icon strip with money and year, the secretary's
+// notice panel, the title screen, and the area where the game's child windows live.
+
+#include "core/game.h"
+#include "core/rng.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QSet>
+#include <QTimer>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+
+namespace xl::ui {
+
+class FrameDriver;
+class IconStrip;
+class SoundPlayer;
+class BackdropArea;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Game& game, QWidget* parent = nullptr);
+
+    // The title screen: no game runs, only the file menu is open.
+    void showTitleScreen();
+    // The in-game frame after a new game or a load has been set up; starts the frames.
+    void enterGame();
+    // The child windows of a running game.
+    void closeGameWindows();
+    void openGameWindows();
+
+    QMdiArea* mdiArea() const;
+    FrameDriver* frameDriver() const { return driver_; }
+    SoundPlayer* sound() const { return sound_; }
+    QAction* action(const QString& objectName) const;
+    bool inGame() const { return inGame_; }
+    // Closes without asking; for tests and the end of the program.
+    void closeWithoutAsking();
+
+signals:
+    // After each simulation frame, for the views that redraw with the game.
+    void frameStepped();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void buildMenus();
+    QAction* addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> run);
+    void statusTick();
+    void newGame();
+    void onIcon(int icon);
+    void setBackground(const QString& file);
+    void updateChecks();
+    void centreAt(QSize size);
+
+    Game& game_;
+    Rng cosmetic_; // the window icon's animation must not draw from the game's generator
+    FrameDriver* driver_ = nullptr;
+    SoundPlayer* sound_ = nullptr;
+    IconStrip* strip_ = nullptr;
+    BackdropArea* area_ = nullptr;
+    QWidget* noticePanel_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QTimer statusTimer_; // Timer2
+    QMap<QString, QAction*> actions_;
+    QSet<QAction*> unbuilt_;
+    QList<QMenu*> gameMenus_;
+    QAction* saveItem_ = nullptr;
+    bool inGame_ = false;
+    bool closing_ = false;
+    int iconFrame_ = -1;
+};
+
+} // namespace xl::ui

@@ -1,0 +1,103 @@
+#include "ui/new_game_dialogs.h"
+
+#include "ui/assets.h"
+#include "world/new_game.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace xl::ui {
+
+ModeDialog::ModeDialog(Game& game, QWidget* parent) : ModalDialog(game, parent) {
+    setObjectName(QStringLiteral("fGMGameKaishi"));
+    setWindowTitle(QStringLiteral("游戏开始"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->setSpacing(10);
+    const char* const labels[] = {"普通模式", "初学者模式", "取消"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(labels[i]), this);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        b->setMinimumSize(180, 30);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            choice_ = static_cast<Choice>(i);
+            accept();
+        });
+        if (i == 2) layout->addSpacing(6);
+        layout->addWidget(b);
+    }
+    setFixedSize(sizeHint());
+}
+
+CompanyNameDialog::CompanyNameDialog(Game& game, QWidget* parent) : ModalDialog(game, parent) {
+    setObjectName(QStringLiteral("fGMGameNew"));
+    setWindowTitle(QStringLiteral("开始新游戏"));
+
+    auto* picture = new QLabel(this);
+    const QPixmap face = ui::picture(QStringLiteral("Graphic/NewGame.bmp"));
+    if (!face.isNull()) picture->setPixmap(face);
+    picture->setVisible(!face.isNull());
+
+    auto* prompt = new QLabel(QStringLiteral("请输入会社的名称（10个字以内）"), this);
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("Text1"));
+    edit_->setMaxLength(kMaxNameLength);
+    edit_->setMinimumWidth(220);
+
+    auto* decide = new QPushButton(QStringLiteral("决定"), this);
+    decide->setObjectName(QStringLiteral("Command1"));
+    decide->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    connect(decide, &QPushButton::clicked, this, &CompanyNameDialog::decide);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(prompt);
+    right->addWidget(edit_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(decide);
+    buttons->addWidget(cancel);
+    right->addStretch();
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(18, 16, 18, 14);
+    layout->addWidget(picture);
+    layout->addLayout(right);
+    setFixedSize(sizeHint());
+}
+
+QString CompanyNameDialog::name() const {
+    return edit_->text();
+}
+
+void CompanyNameDialog::decide() {
+    if (const auto problem = companyNameProblem(edit_->text().toStdString())) {
+        QMessageBox::information(this, QString::fromStdString(game_.state.titleText),
+                                 QString::fromStdString(*problem));
+        return;
+    }
+    accept();
+}
+
+bool runNewGameDialogs(Game& game, QWidget* parent) {
+    ModeDialog mode(game, parent);
+    mode.exec();
+    if (mode.choice() == ModeDialog::Cancel) return false;
+    const bool beginner = mode.choice() == ModeDialog::Beginner;
+    if (beginner)
+        StartBeginnerMode(game);
+    else
+        StartNormalMode(game);
+    CompanyNameDialog naming(game, parent);
+    if (naming.exec() != QDialog::Accepted) return false;
+    StartNewGame(game, naming.name().toStdString(), beginner);
+    return true;
+}
+
+} // namespace xl::ui

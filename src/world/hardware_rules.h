@@ -1,0 +1,21 @@
+#pragma once
+// Rules that follow from the console catalogue alone.
+
+#include "core/game_state.h"
+
+#include <string>
+
+namespace xl {
+
+constexpr int kOwnConsoleId = 11;
+
+// Name of a hardware maker; any index outside the table gives the empty text.
+std::string makerName(int maker);
+// Who makes the console, as windows show it: the company itself for its own console.
+std::string consoleMakerText(const GameState& state, int console);
+// "KB" or "MB": the unit game sizes on this console are counted in.
+const char* sizeUnit(const GameState& state, int console);
+// A game size as the windows show it, for example "48KB".
+std::string capacityText(const GameState& state, int console, double capacity);
+
+} // namespace xl

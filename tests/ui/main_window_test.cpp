@@ -1,0 +1,181 @@
+#include "core/main_loop.h"
+#include "core/messages.h"
+#include "modal_helpers.h"
+#include "scripted_ui.h"
+#include "ui/conversation_dialog.h"
+#include "ui/frame_driver.h"
+#include "ui/main_window.h"
+#include "ui/new_game_dialogs.h"
+#include "ui/qt_ui.h"
+#include "ui/yes_no_dialog.h"
+#include "world/new_game.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace xl {
+namespace {
+
+using test::clickButton;
+using test::whenModal;
+
+// The real Qt port with a fresh program behind it, as main() builds it.
+struct Program {
+    Program() : game(std::make_unique<Game>(port, clock, 11)), window(*game) {
+        port.attach(game.get(), &window, window.sound());
+        window.show();
+    }
+    ~Program() { window.closeWithoutAsking(); }
+    ui::QtUi port;
+    SteadyClock clock;
+    std::unique_ptr<Game> game;
+    ui::MainWindow window;
+};
+
+bool menuEnabled(ui::MainWindow& w, const char* name) {
+    return w.menuBar()->findChild<QMenu*>(QLatin1String(name))->isEnabled();
+}
+
+TEST(MainWindow, StartsAtTheTitleScreenWithOnlyTheFileMenuOpen) {
+    Program p;
+    EXPECT_EQ(p.window.windowTitle(), QStringLiteral("星砾工房ⅡDX Version 1.50"));
+    for (const char* m : {"mKoudou", "mInfo", "mWindow", "mSetup"})
+        EXPECT_FALSE(menuEnabled(p.window, m)) << m;
+    EXPECT_FALSE(p.window.action(QStringLiteral("mMenuSave"))->isEnabled());
+    EXPECT_TRUE(p.window.action(QStringLiteral("mMenuNew"))->isEnabled());
+    EXPECT_FALSE(p.game->state.running);
+}
+
+TEST(MainWindow, NewGameThroughBothWindowsEntersTheGame) {
+    Program p;
+    whenModal([](QWidget* mode) {
+        whenModal([](QWidget* naming) {
+            naming->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("星砾"));
+            clickButton(naming, QStringLiteral("Command1"));
+        });
+        clickButton(mode, QStringLiteral("Command1_0"));
+    });
+    p.window.action(QStringLiteral("mMenuNew"))->trigger();
+    ASSERT_TRUE(p.window.inGame());
+    EXPECT_EQ(p.game->state.company.companyName, "星砾");
+    EXPECT_EQ(p.game->state.company.funds, 450'000'000);
+    EXPECT_TRUE(p.game->state.running);
+    for (const char* m : {"mKoudou", "mInfo", "mWindow", "mSetup"})
+        EXPECT_TRUE(menuEnabled(p.window, m)) << m;
+
+    // Frames advance on their own once the game runs.
+    QTest::qWait(300);
+    EXPECT_GT(p.game->state.calendar.weekTick, 0);
+    QTest::qWait(150);
+    EXPECT_EQ(p.window.windowTitle(), QStringLiteral("星砾工房ⅡDX 星砾"));
+}
+
+TEST(MainWindow, CancellingLeavesTheRunningGameAlone) {
+    Program p;
+    StartNewGame(*p.game, "旧会社", false);
+    p.window.enterGame();
+    p.game->state.company.companyName = "旧会社";
+    whenModal([](QWidget* mode) { clickButton(mode, QStringLiteral("Command1_2")); });
+    p.window.action(QStringLiteral("mMenuNew"))->trigger();
+    EXPECT_EQ(p.game->state.company.companyName, "旧会社");
+
+    whenModal([](QWidget* mode) {
+        whenModal([](QWidget* naming) { clickButton(naming, QStringLiteral("Command2")); });
+        clickButton(mode, QStringLiteral("Command1_0"));
+    });
+    p.window.action(QStringLiteral("mMenuNew"))->trigger();
+    EXPECT_EQ(p.game->state.company.companyName, "旧会社");
+}
+
+TEST(MainWindow, EmptyOrUnstorableNamesAreRefused) {
+    Program p;
+    ui::CompanyNameDialog naming(*p.game);
+    for (const QString& bad : {QString(), QStringLiteral("会社😀")}) {
+        naming.nameEdit()->setText(bad);
+        whenModal([](QWidget* box) {
+            if (auto* b = box->findChild<QPushButton*>()) b->click();
+        });
+        naming.open();
+        clickButton(&naming, QStringLiteral("Command1"));
+        QTest::qWait(50);
+        EXPECT_TRUE(naming.isVisible()) << bad.toStdString();
+        EXPECT_EQ(naming.result(), 0);
+    }
+    naming.nameEdit()->setText(QStringLiteral("一二三四五六七八九十十一"));
+    EXPECT_EQ(naming.name().size(), 10) << "at most ten characters can be typed";
+    naming.reject();
+}
+
+TEST(MainWindow, NoFrameRunsWhileADialogIsOpen) {
+    Program p;
+    StartNewGame(*p.game, "测试", false);
+    p.window.enterGame();
+    QTest::qWait(200);
+    const int before = p.game->state.calendar.weekTick;
+    EXPECT_GT(before, 0);
+    int during = -1;
+    whenModal([&](QWidget* dialog) {
+        QTest::qWait(400);
+        during = p.game->state.calendar.weekTick;
+        clickButton(dialog, QStringLiteral("Command1_1"));
+    });
+    const bool yes = AskYesNo(*p.game, "好吗？");
+    EXPECT_FALSE(yes);
+    EXPECT_LE(during, before + 1);
+    EXPECT_TRUE(p.game->state.running) << "the question gives back the time it stopped";
+}
+
+TEST(MainWindow, ConversationPagesThroughQueuedLines) {
+    Program p;
+    StartNewGame(*p.game, "测试", false);
+    Conversation c{.caption = "秘书", .portrait = 1, .speaker = "秘书　A", .lines = {"一", "二", "三", "四"}};
+    ui::ConversationDialog dialog(*p.game, c);
+    dialog.open();
+    int clicks = 0;
+    while (dialog.isVisible() && clicks < 20) {
+        dialog.advance();
+        ++clicks;
+    }
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_GE(clicks, 4);
+    EXPECT_LE(clicks, 8);
+}
+
+TEST(MainWindow, SettingsMenusSetTheStateAndCheckTheirItem) {
+    Program p;
+    StartNewGame(*p.game, "测试", false);
+    p.window.enterGame();
+    p.window.action(QStringLiteral("mMoneyComma"))->trigger();
+    EXPECT_EQ(p.game->state.moneyFormat, 1);
+    EXPECT_TRUE(p.window.action(QStringLiteral("mMoneyComma"))->isChecked());
+    EXPECT_FALSE(p.window.action(QStringLiteral("mMoneyOkuMan"))->isChecked());
+    p.window.action(QStringLiteral("mSoundOff"))->trigger();
+    EXPECT_EQ(p.game->state.soundOff, 1);
+    p.window.action(QStringLiteral("mZoomDouble"))->trigger();
+    EXPECT_EQ(p.game->state.sceneZoom, 1);
+}
+
+TEST(MainWindow, BankruptcyReturnsToTheTitleScreen) {
+    Program p;
+    StartNewGame(*p.game, "测试", false);
+    p.window.enterGame();
+    p.game->state.company.funds = -1;
+    // Every conversation of the ending is clicked through as it appears.
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<ui::ConversationDialog*>(QApplication::activeModalWidget())) d->advance();
+    });
+    clicker.start(5);
+    QTest::qWait(1500);
+    EXPECT_FALSE(p.window.inGame());
+    EXPECT_FALSE(p.game->state.running);
+    EXPECT_EQ(p.window.windowTitle(), QStringLiteral("星砾工房ⅡDX Version 1.50"));
+}
+
+} // namespace
+} // namespace xl
