@@ -259,7 +259,7 @@ QImage drawPreview() {
 
     const int poseScale = 2;
     const int posesW = 44 * 18 * poseScale, posesH = 10 * 34 * poseScale;
-    QImage out(std::max(932 * 2 + 8, posesW), 580 + 8 + posesH + 8 + 2 * 200, QImage::Format_RGB32);
+    QImage out(std::max(932 * 2 + 8, posesW), 580 + 8 + posesH + 8 + 2 * 200 + 130, QImage::Format_RGB32);
     out.fill(QColor(0x40, 0x3a, 0x48));
     QPainter p(&out);
     p.drawImage(0, 0, scaled(scene, f));
@@ -322,6 +322,7 @@ QImage drawPreview() {
     const Cell chairs[] = {kChairEmptyFacing1,    kChairEmptyFacing2, kChairOccupiedFacing1,
                            kChairOccupiedFacing2, kChairFacing3,      kChairFacing4};
     for (int i = 0; i < 6; ++i) cellAt(chairs[i], 360 + i * 30, y1 + 250, 2);
+    for (int k = 0; k < 9; ++k) cellAt(kTenant[k], k * 170, y1 + 400, 1);
     p.end();
     return out;
 }
