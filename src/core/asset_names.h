@@ -50,6 +50,15 @@ constexpr PictureFile picture(std::string_view head, int n, std::string_view tai
     return {makeName(head, n, tail), w, h};
 }
 
+// N pictures numbered from `first`: head + number + tail.
+template <std::size_t N>
+constexpr std::array<PictureFile, N> numberedPictures(std::string_view head, int first, std::string_view tail,
+                                                      int w, int h) {
+    std::array<PictureFile, N> a{};
+    for (std::size_t i = 0; i < N; ++i) a[i] = picture(head, first + static_cast<int>(i), tail, w, h);
+    return a;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Folders and backgrounds
 
@@ -121,35 +130,23 @@ inline constexpr auto kIcons = [] {
     return a;
 }();
 
-inline constexpr auto kGreyedIcons = [] {
-    std::array<PictureFile, 3> a{};
-    for (int k = 0; k < 3; ++k)
-        a[k] = picture("Graphic/Icon/Icon", kFirstGreyedIcon + k, "G.bmp", kIconSize, kIconSize);
-    return a;
-}();
+inline constexpr auto kGreyedIcons =
+    numberedPictures<3>("Graphic/Icon/Icon", kFirstGreyedIcon, "G.bmp", kIconSize, kIconSize);
 
 // Window-icon frames Image1(0..14): a little face that blinks and looks around. Frame 3 is the resting
 // face; 5 left, 6 right, 9 down, 10 up, 11 up-right, 12 up-left, 13 down-left, 14 down-right.
 inline constexpr int kWindowIconCount = 15;
 inline constexpr int kWindowIconSize = 32;
-inline constexpr auto kWindowIcons = [] {
-    std::array<PictureFile, kWindowIconCount> a{};
-    for (int i = 0; i < kWindowIconCount; ++i)
-        a[i] = picture("Graphic/WinIcon/Frame", i, ".bmp", kWindowIconSize, kWindowIconSize);
-    return a;
-}();
+inline constexpr auto kWindowIcons =
+    numberedPictures<kWindowIconCount>("Graphic/WinIcon/Frame", 0, ".bmp", kWindowIconSize, kWindowIconSize);
 
 // Console pictures ImageHard(0..14): 0..10 the catalogue consoles, 11..14 the own console
 // (11 + 2 × form factor + medium).
 inline constexpr int kConsolePictureCount = 15;
 inline constexpr int kConsoleWidth = 96;
 inline constexpr int kConsoleHeight = 72;
-inline constexpr auto kConsolePictures = [] {
-    std::array<PictureFile, kConsolePictureCount> a{};
-    for (int i = 0; i < kConsolePictureCount; ++i)
-        a[i] = picture("Graphic/Hard/Hard", i, ".bmp", kConsoleWidth, kConsoleHeight);
-    return a;
-}();
+inline constexpr auto kConsolePictures =
+    numberedPictures<kConsolePictureCount>("Graphic/Hard/Hard", 0, ".bmp", kConsoleWidth, kConsoleHeight);
 
 // The scene picture set ImageFormG(0..27) of the event-scene window, the tenant windows, the
 // new-company window and the expansion window. 3, 4 and 26 have no user but exist so that every index
@@ -157,12 +154,8 @@ inline constexpr auto kConsolePictures = [] {
 inline constexpr int kScenePictureCount = 28;
 inline constexpr int kScenePictureWidth = 192;
 inline constexpr int kScenePictureHeight = 144;
-inline constexpr auto kScenePictures = [] {
-    std::array<PictureFile, kScenePictureCount> a{};
-    for (int i = 0; i < kScenePictureCount; ++i)
-        a[i] = picture("Graphic/Scene/Scene", i, ".bmp", kScenePictureWidth, kScenePictureHeight);
-    return a;
-}();
+inline constexpr auto kScenePictures = numberedPictures<kScenePictureCount>(
+    "Graphic/Scene/Scene", 0, ".bmp", kScenePictureWidth, kScenePictureHeight);
 
 // Reviews: four reviewer faces, five mood pictures (score bands 1–2, 3–4, 5–6, 7–8, 10), the score
 // pictures 1..10 and the two alternating hall-of-fame celebration pictures.
@@ -171,18 +164,10 @@ inline constexpr int kReviewerSize = 48;
 inline constexpr int kMoodCount = 5;
 inline constexpr int kMoodSize = 32;
 inline constexpr int kScoreSize = 32;
-inline constexpr auto kReviewers = [] {
-    std::array<PictureFile, kReviewerCount> a{};
-    for (int i = 0; i < kReviewerCount; ++i)
-        a[i] = picture("Graphic/Review/Reviewer", i + 1, ".bmp", kReviewerSize, kReviewerSize);
-    return a;
-}();
-inline constexpr auto kMoods = [] {
-    std::array<PictureFile, kMoodCount> a{};
-    for (int i = 0; i < kMoodCount; ++i)
-        a[i] = picture("Graphic/Review/Mood", i + 1, ".bmp", kMoodSize, kMoodSize);
-    return a;
-}();
+inline constexpr auto kReviewers =
+    numberedPictures<kReviewerCount>("Graphic/Review/Reviewer", 1, ".bmp", kReviewerSize, kReviewerSize);
+inline constexpr auto kMoods =
+    numberedPictures<kMoodCount>("Graphic/Review/Mood", 1, ".bmp", kMoodSize, kMoodSize);
 // Index = score 1..10; entry 0 is unused.
 inline constexpr auto kScores = [] {
     std::array<PictureFile, 11> a{};
@@ -403,11 +388,11 @@ inline constexpr int kComputerDepthOffset = 35; // behind figures facing 1/2, in
 inline constexpr Point kSecretaryPos{101, 77};
 inline constexpr int kSecretaryDepthOffset = 28;
 inline constexpr std::array<Point, 2> kBoardPos = {{{164, 127}, {260, 175}}};
-inline constexpr int kBoardDepthOffset = 20;
+inline constexpr int kBoardDepthOffset = 30;
 inline constexpr std::array<Point, 2> kLampPos = {{{162, 120}, {258, 168}}};
 inline constexpr int kLampDepthOffset = 28;
-inline constexpr Point kCalendarMonthPos{62, 54};
-inline constexpr Point kCalendarWeekPos{62, 80};
+inline constexpr Point kCalendarMonthPos{254, 50};
+inline constexpr Point kCalendarWeekPos{285, 65};
 inline constexpr int kCalendarDepthOffset = 0;
 inline constexpr Point kBackupDevicePos{18, 109};
 inline constexpr int kBackupDeviceDepthOffset = 28;

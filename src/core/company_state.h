@@ -25,7 +25,6 @@ struct CompanyState {
     int secretary = 0;
     int hasBackupDevice = 0;
     std::array<int, kRosterSlots> roster = filledRoster();
-    int titleCount = 0;
     int releasedThisWeek = 0;
     int hallOfFameCount = 0;
     double gamedexVisitorRecord = 0;

@@ -30,7 +30,6 @@ int registerGameTitle(GameState& state, GameTitle title) {
     title.chartEntry = state.rivalTitles.count;
     state.rivalTitles.append(std::move(entry));
     state.titles.append(std::move(title));
-    state.company.titleCount = state.titles.count;
     state.chartOrderReset = 1;
     return state.titles.count - 1;
 }

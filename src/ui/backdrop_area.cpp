@@ -9,8 +9,9 @@ BackdropArea::BackdropArea(QWidget* parent) : QMdiArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void BackdropArea::setBackdrop(const QPixmap& picture) {
+void BackdropArea::setBackdrop(const QPixmap& picture, Fit fit) {
     backdrop_ = picture;
+    fit_ = fit;
     viewport()->update();
 }
 
@@ -18,6 +19,10 @@ void BackdropArea::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), QColor(64, 72, 88));
     if (backdrop_.isNull()) return;
+    if (fit_ == Fit::Tile) {
+        p.drawTiledPixmap(viewport()->rect(), backdrop_);
+        return;
+    }
     // Pixel art keeps its crisp edges: scale by whole steps only, and centre what is left.
     const QSize area = viewport()->size();
     int scale = std::max(1, std::min(area.width() / backdrop_.width(), area.height() / backdrop_.height()));

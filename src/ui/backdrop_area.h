@@ -10,13 +10,15 @@ class BackdropArea : public QMdiArea {
     Q_OBJECT
 public:
     explicit BackdropArea(QWidget* parent = nullptr);
-    void setBackdrop(const QPixmap& picture);
+    enum class Fit { Centre, Tile };
+    void setBackdrop(const QPixmap& picture, Fit fit = Fit::Centre);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     QPixmap backdrop_;
+    Fit fit_ = Fit::Centre;
 };
 
 } // namespace xl::ui

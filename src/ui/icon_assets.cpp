@@ -1,21 +1,33 @@
 #include "ui/icon_assets.h"
 
+#include "core/asset_names.h"
+
 namespace xl::ui::icons {
 
+namespace {
+QString name(const assets::PictureFile& f) {
+    const std::string_view v = f.name.view();
+    return QString::fromLatin1(v.data(), qsizetype(v.size()));
+}
+} // namespace
+
 QString normal(int icon) {
-    return QStringLiteral("Graphic/Icon%1.bmp").arg(icon, 2, 10, QLatin1Char('0'));
+    return name(assets::kIcons[static_cast<std::size_t>(icon)].normal);
 }
 QString hover(int icon) {
-    return QStringLiteral("Graphic/Icon%1H.bmp").arg(icon, 2, 10, QLatin1Char('0'));
+    return name(assets::kIcons[static_cast<std::size_t>(icon)].hover);
 }
 QString pressed(int icon) {
-    return QStringLiteral("Graphic/Icon%1P.bmp").arg(icon, 2, 10, QLatin1Char('0'));
+    return name(assets::kIcons[static_cast<std::size_t>(icon)].pressed);
 }
 QString greyed(int expansionIcon) {
-    return QStringLiteral("Graphic/IconG%1.bmp").arg(expansionIcon);
+    return name(assets::kGreyedIcons[static_cast<std::size_t>(expansionIcon)]);
 }
 QString windowIconFrame(int frame) {
-    return QStringLiteral("Graphic/WinIcon%1.bmp").arg(frame, 2, 10, QLatin1Char('0'));
+    return name(assets::kWindowIcons[static_cast<std::size_t>(frame)]);
+}
+QString scenePicture(int n) {
+    return name(assets::kScenePictures[static_cast<std::size_t>(n)]);
 }
 
 } // namespace xl::ui::icons

@@ -1,5 +1,6 @@
 #pragma once
-// File names of the icon strip's pictures (normal, hover, pressed, greyed) and its geometry.
+// The main window's pictures as Qt file names: icon strip (normal, hover, pressed, greyed), window-icon
+// frames, and the scene pictures some windows show.
 
 #include <QString>
 
@@ -14,5 +15,6 @@ QString hover(int icon);
 QString pressed(int icon);
 QString greyed(int expansionIcon);  // 0 fame, 1 genre library, 2 productivity
 QString windowIconFrame(int frame); // 0..14
+QString scenePicture(int n);
 
 } // namespace xl::ui::icons

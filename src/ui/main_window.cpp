@@ -253,11 +253,12 @@ void MainWindow::showTitleScreen() {
 
 void MainWindow::enterGame() {
     inGame_ = true;
+    notice_->clear();
     strip_->show();
     for (QMenu* m : gameMenus_) m->setEnabled(true);
     saveItem_->setEnabled(!unbuilt_.contains(saveItem_));
     if (windowState() == Qt::WindowNoState) centreAt(kGameSize);
-    setBackground(QStringLiteral("Graphic/Kabe.bmp"));
+    area_->setBackdrop(picture(QStringLiteral("Graphic/Kabe.bmp")), BackdropArea::Fit::Tile);
     statusTimer_.start();
     updateChecks();
     statusTick();

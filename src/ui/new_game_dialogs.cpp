@@ -1,6 +1,7 @@
 #include "ui/new_game_dialogs.h"
 
 #include "ui/assets.h"
+#include "ui/icon_assets.h"
 #include "world/new_game.h"
 
 #include <QHBoxLayout>
@@ -38,7 +39,8 @@ CompanyNameDialog::CompanyNameDialog(Game& game, QWidget* parent) : ModalDialog(
     setWindowTitle(QStringLiteral("开始新游戏"));
 
     auto* picture = new QLabel(this);
-    const QPixmap face = ui::picture(QStringLiteral("Graphic/NewGame.bmp"));
+    // The picture the main window keeps for this window (its picture 18).
+    const QPixmap face = ui::picture(icons::scenePicture(18));
     if (!face.isNull()) picture->setPixmap(face);
     picture->setVisible(!face.isNull());
 

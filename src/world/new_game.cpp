@@ -46,7 +46,6 @@ void setStartingValues(GameState& s) {
     s.consolesLaunched = 0;
     c.retailerShare = 1500;
     c.shippingShare = 1500;
-    c.titleCount = 0;
     c.roster.fill(-1);
 }
 

@@ -35,7 +35,7 @@ TEST(NewGame, StartingValues) {
     EXPECT_EQ(c.devComputer, 0);
     EXPECT_EQ(c.secretary, 1);
     EXPECT_EQ(c.hasBackupDevice, 0);
-    EXPECT_EQ(c.titleCount, 0);
+    EXPECT_EQ(s.titles.count, 0);
     EXPECT_EQ(c.gamedexVisitorRecord, 0);
     EXPECT_EQ(s.secretarySettings.restAt, 2);
     EXPECT_EQ(s.secretarySettings.returnAt, 2);

@@ -268,7 +268,7 @@ Canvas scene(int i) {
         break;
     case 10: // staff send-off: everybody cheering
         room(cv, kWall, kCarpetBlue);
-        people(cv, {{1, 29}, {3, 30}, {5, 29}, {7, 30}, {9, 29}}, 4, 32, 18);
+        people(cv, {{1, 31}, {3, 32}, {5, 31}, {7, 32}, {9, 31}}, 4, 32, 18);
         for (int k = 0; k < 10; ++k) cv.set(8 + k * 9, 6 + (k % 3) * 4, (k % 2) ? kRed : kGold);
         cv.text(0, 0, 96, 16, QStringLiteral("加油！"), kRed, 12, true, false);
         break;
@@ -277,7 +277,7 @@ Canvas scene(int i) {
         monitor(cv, 40, 24, kInk);
         burst(cv, 48, 26, 18, kOrange, kGoldLight);
         for (int k = 0; k < 4; ++k) cv.ellipse(30 + k * 9, 4 + (k % 2) * 4, 12, 9, kGrey1);
-        people(cv, {{2, 33}}, 10, 36, 0);
+        people(cv, {{2, 35}}, 10, 36, 0);
         break;
     case 12: // interview
         room(cv, kWall, kWoodLight);

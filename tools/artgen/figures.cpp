@@ -362,12 +362,12 @@ Canvas drawPose(const Look& L, const Pose& p) {
 
 // Pose number → how the figure stands, with `right` telling whether it faces right (directions 2, 3)
 // or is the mirror image (directions 1, 4).
-struct PoseSpec {
+struct PoseShape {
     Pose pose;
     bool mirror;
 };
 
-PoseSpec poseSpec(int n) {
+PoseShape poseShape(int n) {
     auto dirOf = [](int d) {
         return std::pair<bool, bool>{d == 1 || d == 2, d == 1 || d == 4};
     };             // back, mirror
@@ -403,10 +403,10 @@ const Look& look(int n) {
 void drawFigures(Canvas& sheet) {
     for (int lookN = 1; lookN <= xl::assets::kLookCount; ++lookN)
         for (int pose = 1; pose <= 44; ++pose) {
-            PoseSpec spec = poseSpec(pose);
-            Canvas fig = drawPose(kLooks[lookN - 1], spec.pose);
+            PoseShape shape = poseShape(pose);
+            Canvas fig = drawPose(kLooks[lookN - 1], shape.pose);
             xl::assets::Cell c = xl::assets::figureCell(lookN, pose);
-            sheet.blit(fig, 0, 0, 16, 32, c.x, c.y, spec.mirror);
+            sheet.blit(fig, 0, 0, 16, 32, c.x, c.y, shape.mirror);
         }
 }
 

@@ -211,6 +211,9 @@ void drawWalls(Canvas& cv) {
           });
 
     // Window wall (constant d): shelves' wall, calendar board, windows over the lounge.
+    Canvas calendarLabels(24, 12, kClear);
+    calendarLabels.text(0, 0, 12, 12, QStringLiteral("月"), kRedDark, 11, true, false);
+    calendarLabels.text(12, 0, 12, 12, QStringLiteral("周"), kBlueDark, 11, true, false);
     Canvas training(40, 12, kClear);
     training.rect(0, 0, 40, 12, kGreenDark);
     training.text(0, -1, 40, 12, QStringLiteral("研修区"), kPaper, 10, true, false);
@@ -219,9 +222,17 @@ void drawWalls(Canvas& cv) {
               if (h < 3) return kTrim;
               if (h >= kWallH - 2) return kWallDark;
               if (in(c, 160, 200) && in(h, 32, 44)) return training.at(c - 160, 43 - h);
-              // Calendar board: cork with the printed "月" and "周" under the page sprites.
-              if (in(c, 204, 256) && in(h, 8, 44)) {
-                  if (c == 204 || c == 255 || h == 8 || h == 43) return kWoodDeep;
+              // Calendar board: cork with "月" and "周" printed over the two page sprites.
+              if (in(c, 200, 264) && in(h, 2, 44)) {
+                  if (c == 200 || c == 263 || h == 2 || h == 43) return kWoodDeep;
+                  if (in(c, 206, 218) && in(h, 29, 41)) {
+                      QRgb t = calendarLabels.at(c - 206, 40 - h);
+                      if (qAlpha(t)) return t;
+                  }
+                  if (in(c, 237, 249) && in(h, 29, 41)) {
+                      QRgb t = calendarLabels.at(c - 237 + 12, 40 - h);
+                      if (qAlpha(t)) return t;
+                  }
                   return ((c + h) % 5 == 0) ? shade(kBeige, 0.9) : kBeige;
               }
               if (in(c, 266, 298) && in(h, 14, 38)) return windowTexel(c - 266, h - 14, 32, 24);
@@ -333,8 +344,11 @@ void drawFurniture(Canvas& cv) {
     plant(cv, 304, -44);
 
     // Reception: the secretary's long desk beside the door, and the company computer's end of it.
-    desk(cv, 172, 194, 38, 88);
-    deskClutter(cv, 182, 46, 0);
+    // The secretary's chair, behind her as she faces the room.
+    isoBox(cv, 156, 168, 46, 58, 5, 8, {kBlue, kBlueDark, shade(kBlueDark, 0.8), kInk});
+    isoBox(cv, 154, 157, 46, 58, 8, 22, {kBlueDark, kBlueDark, shade(kBlueDark, 0.8), kInk});
+    desk(cv, 168, 192, 38, 88);
+    deskClutter(cv, 180, 44, 0);
     {
         QPoint p = iso(180, 56, 12); // telephone
         cv.rect(p.x() - 3, p.y() - 2, 6, 3, kInk2);

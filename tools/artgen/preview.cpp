@@ -137,7 +137,9 @@ std::vector<Sprite> busyOffice() {
                      : f == 3 ? kChairFacing3
                               : kChairFacing4;
         add(chair, ch.x, ch.y, ch.y + (f <= 2 ? kChairFrontDepthOffset : kChairBackDepthOffset));
-        add(seatComputerCell(seat, seat % 4, seat % 3), s.computer.x, s.computer.y,
+        // Desks whose users face the viewer keep screen frame 0.
+        int frame = kSeatComputerBase[seat].y == 318 ? 0 : seat % 3;
+        add(seatComputerCell(seat, seat % 4, frame), s.computer.x, s.computer.y,
             s.computer.y + kComputerDepthOffset);
     }
     // Training at workstation 2, a bubble of every size, a skill charging, a great-work glow.
@@ -169,7 +171,7 @@ std::vector<Sprite> busyOffice() {
     // Balloons over some of them; the marker over the walker at junction B.
     Point b = gridToPixel(55, 53);
     add(kSelectionMarker, b.x + 2, b.y - 8 - 2, 2001);
-    const int balloonSeat[] = {0, 1, 6, 10, 16, 9, 13, 2, 0, 0, 7, 17, 11, 12, 14, 15, 8};
+    const int balloonSeat[] = {0, 0, 0, 0, 16, 0, 0, 2, 0, 0, 7, 0, 0, 13, 0, 0, 0};
     for (int n = 1; n <= 16; ++n) {
         int seat = balloonSeat[n];
         if (seat == 0) continue;
@@ -257,7 +259,7 @@ QImage drawPreview() {
 
     const int poseScale = 2;
     const int posesW = 44 * 18 * poseScale, posesH = 10 * 34 * poseScale;
-    QImage out(std::max(932 * 2 + 8, posesW), 580 + 8 + posesH + 8 + 2 * 200, QImage::Format_RGB32);
+    QImage out(std::max(932 * 2 + 8, posesW), 580 + 8 + posesH + 8 + 2 * 200 + 130, QImage::Format_RGB32);
     out.fill(QColor(0x40, 0x3a, 0x48));
     QPainter p(&out);
     p.drawImage(0, 0, scaled(scene, f));
@@ -320,6 +322,7 @@ QImage drawPreview() {
     const Cell chairs[] = {kChairEmptyFacing1,    kChairEmptyFacing2, kChairOccupiedFacing1,
                            kChairOccupiedFacing2, kChairFacing3,      kChairFacing4};
     for (int i = 0; i < 6; ++i) cellAt(chairs[i], 360 + i * 30, y1 + 250, 2);
+    for (int k = 0; k < 9; ++k) cellAt(kTenant[k], k * 170, y1 + 400, 1);
     p.end();
     return out;
 }

@@ -6,6 +6,7 @@
 #include "core/asset_names.h"
 #include "palette.h"
 
+#include <cmath>
 #include <functional>
 
 namespace artgen {
@@ -49,6 +50,7 @@ Canvas chair(bool occupied, bool front) {
 struct Model {
     QRgb casing, casingSide, casingDark;
     int width, height; // monitor size along the screen and up
+    double depth;      // how deep the casing is behind the screen
 };
 
 const Model kModels[4] = {
@@ -88,7 +90,7 @@ Canvas computer(int model, int frame, char screenAxis, int ax, int ay) {
     BoxColours box{m.casing, m.casingSide, m.casingDark, kInk};
     bool alongC = screenAxis == 'd' || screenAxis == 'D'; // screen spans the c direction
     double c0, c1, d0, d1;
-    double depth = model == 2 ? 1.5 : 7;
+    double depth = m.depth;
     if (screenAxis == 'd') {
         c0 = -hw;
         c1 = hw;
@@ -232,32 +234,40 @@ Canvas skillIcon() {
     return cv;
 }
 
-// A ring of light around the head of someone doing great work; the middle stays clear.
+// Great work: sparks rising from the head of the person at the desk. The glow point lies about 4 px
+// left of and 8 px above the figure, so the head is at the lower middle of the cell; the sparks fly
+// up from there and the face stays clear.
 Canvas glow(int frame) {
     Canvas cv(24, 24);
-    QRgb a = kGold, b = kGoldLight;
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 24; ++x) {
-            double dx = x - 11.5, dy = (y - 11.5) * 1.15;
-            double r2 = dx * dx + dy * dy;
-            if (r2 > 90 && r2 < 130 && ((x + y + frame * 2) % 4) < 2) cv.set(x, y, a);
+    auto spark = [&](int x, int y, bool big) {
+        cv.set(x, y, kPaper);
+        cv.set(x - 1, y, kGold);
+        cv.set(x + 1, y, kGold);
+        cv.set(x, y - 1, kGold);
+        cv.set(x, y + 1, kGold);
+        if (big) {
+            cv.set(x - 2, y, kGoldLight);
+            cv.set(x + 2, y, kGoldLight);
+            cv.set(x, y - 2, kGoldLight);
+            cv.set(x, y + 2, kGoldLight);
         }
-    auto sparkle = [&](int x, int y) {
-        cv.set(x, y, b);
-        cv.set(x - 1, y, a);
-        cv.set(x + 1, y, a);
-        cv.set(x, y - 1, a);
-        cv.set(x, y + 1, a);
     };
+    // An arc of light just over the hair.
+    for (int x = 5; x <= 18; ++x) {
+        double t = (x - 11.5) / 7.0;
+        int y = 15 - static_cast<int>(std::lround(4 * (1 - t * t)));
+        if ((x + frame) % 3 != 0) cv.set(x, y, frame ? kGoldLight : kGold);
+    }
     if (frame == 0) {
-        sparkle(3, 3);
-        sparkle(20, 6);
-        sparkle(19, 20);
+        spark(4, 13, false);
+        spark(19, 12, true);
+        spark(9, 5, true);
+        spark(15, 2, false);
     } else {
-        sparkle(20, 2);
-        sparkle(3, 12);
-        sparkle(12, 21);
-        sparkle(21, 14);
+        spark(3, 9, true);
+        spark(20, 15, false);
+        spark(13, 4, true);
+        spark(7, 1, false);
     }
     return cv;
 }

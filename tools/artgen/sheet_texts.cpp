@@ -164,7 +164,7 @@ void drawSheetTexts(Canvas& sheet) {
     place(sheet, pointerLabel(kPointerLounge.w, QStringLiteral("休息室")), kPointerLounge);
     place(sheet, pointerLabel(kPointerSecretary.w, QStringLiteral("秘书")), kPointerSecretary);
 
-    place(sheet, board(QStringLiteral("停止"), kGrey2, QStringLiteral("STOP"), kRed), kBoardOutOfService);
+    place(sheet, board(QStringLiteral("停止"), kGrey2, QStringLiteral("OFF"), kRed), kBoardOutOfService);
     place(sheet, board(QStringLiteral("开发"), kBlue, QString(), 0), kBoardDeveloping);
     place(sheet, board(QStringLiteral("除错"), kOrange, QStringLiteral("BUG"), kPink), kBoardDebugging);
     place(sheet, board(QStringLiteral("完成"), kGreen, QStringLiteral("OK!"), kLcd), kBoardDoneA);

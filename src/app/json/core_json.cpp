@@ -5,7 +5,7 @@ namespace xl {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CompanyState, funds, companyName, productivity, fame, genreLibraryLevel,
                                    strengthenCost, strengthenedThisWeek, balanceWeek, balanceMonth,
                                    balanceYear, retailerShare, shippingShare, devComputer, secretary,
-                                   hasBackupDevice, roster, titleCount, releasedThisWeek, hallOfFameCount,
+                                   hasBackupDevice, roster, releasedThisWeek, hallOfFameCount,
                                    gamedexVisitorRecord, casinoCoins)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameCalendar, year, month, week, weekTick, monthSprite, weekSprite)
 
