@@ -47,7 +47,7 @@ CompanyPage companyPage(const GameState& s) {
     p.fame = num(c.fame) + "%";
     p.productivity = num(c.productivity) + " (" + money(s, c.productivity * 100) + "份)";
     p.genreLibrary = num(c.genreLibraryLevel) + "%";
-    p.titles = std::to_string(c.titleCount) + "份";
+    p.titles = std::to_string(s.titles.count) + "份";
     p.hallOfFame = std::to_string(c.hallOfFameCount) + "份";
     // No rule of the game ever raises the company's rank.
     p.rank = companyRankName(0);
