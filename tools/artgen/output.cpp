@@ -59,6 +59,7 @@ std::vector<std::uint8_t> encodeBmp24(const QImage& image) {
 std::vector<std::uint8_t> encodeWav(const std::vector<std::int16_t>& samples, int rate) {
     const std::uint32_t dataSize = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> b;
+    b.reserve(44 + dataSize);
     auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
     tag("RIFF");
     put32(b, 36 + dataSize);
