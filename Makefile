@@ -12,8 +12,9 @@ deps:
 $(RELEASE_DIR)/build.ninja: | deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
+# Only what playing needs: the game, the headless runner and the pictures; tests build under `make test`.
 build: deps $(RELEASE_DIR)/build.ninja
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target xingli xingli-sim assets
 
 run: build
 	@scripts/run-game $(RELEASE_DIR)/bin/xingli
@@ -26,6 +27,7 @@ test: deps $(TEST_DIR)/build.ninja
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target xingli-bench
 	$(RELEASE_DIR)/bin/xingli-bench
 
 sim: build

@@ -50,7 +50,9 @@ TEST_P(PersonRow, MatchesTheCatalogue) {
     const PersonCase& c = GetParam();
     const GameState& s = freshWorld();
     const StaffMember& p = s.people[c.index];
-    if (c.name) EXPECT_EQ(p.name, c.name);
+    if (c.name) {
+        EXPECT_EQ(p.name, c.name);
+    }
     EXPECT_EQ(p.portrait, c.portrait);
     EXPECT_EQ(p.fun, c.fun);
     EXPECT_EQ(p.originality, c.originality);

@@ -162,11 +162,6 @@ void monitor(Canvas& cv, int x, int y, QRgb screen) {
     cv.rect(x + 6, y + 12, 4, 2, kGrey2);
 }
 
-void caption(Canvas& cv, const QString& text, QRgb ground = kInk2, QRgb ink = kGoldLight) {
-    cv.rect(0, 62, 96, 10, ground);
-    cv.text(0, 61, 96, 11, text, ink, 9, true, false);
-}
-
 void burst(Canvas& cv, int cx, int cy, int r, QRgb a, QRgb b) {
     for (int k = 0; k < 12; ++k) {
         double ang = k * std::numbers::pi / 6;

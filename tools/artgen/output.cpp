@@ -59,7 +59,10 @@ std::vector<std::uint8_t> encodeBmp24(const QImage& image) {
 std::vector<std::uint8_t> encodeWav(const std::vector<std::int16_t>& samples, int rate) {
     const std::uint32_t dataSize = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> b;
-    auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
+    b.reserve(44 + dataSize);
+    auto tag = [&b](const char* t) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     tag("RIFF");
     put32(b, 36 + dataSize);
     tag("WAVE");
