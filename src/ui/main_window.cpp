@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDateTime>
@@ -39,6 +40,9 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
       cosmetic_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
     setObjectName(QStringLiteral("MDIForm1"));
     ModalDialog::setMainWindow(this);
+    // Every window of the game, child windows included, wears the resting face of the window icon.
+    if (const QPixmap rest = picture(icons::windowIconFrame(kIconRestFrame)); !rest.isNull())
+        QApplication::setWindowIcon(QIcon(rest));
 
     driver_ = new FrameDriver(game_, this);
     sound_ = new SoundPlayer(this);
