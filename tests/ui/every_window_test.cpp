@@ -100,12 +100,12 @@ TEST(EveryWindow, ToolWindowShowsEachPageAndBothPanels) {
 
 TEST(EveryWindow, HiringDialogCancelsAndHires) {
     Program p;
-    whenModal([](QWidget* d) { clickButton(d, QStringLiteral("Command2")); });
+    whenModal("fGMSKoyou", [](QWidget* d) { clickButton(d, QStringLiteral("Command2")); });
     p.window.action(QStringLiteral("mKoudouKoyou"))->trigger();
     EXPECT_EQ(p.game->state.company.funds, 450'000'000) << "取消 hires nobody";
 
     answeringConversations([&] {
-        whenModal([](QWidget* d) { clickButton(d, QStringLiteral("Command1")); });
+        whenModal("fGMSKoyou", [](QWidget* d) { clickButton(d, QStringLiteral("Command1")); });
         p.office().openHiring();
     });
     int employed = 0;
@@ -129,7 +129,8 @@ TEST(EveryWindow, DismissingFromTheToolWindowEmptiesTheStaffList) {
     tool->refresh();
     EXPECT_EQ(tool->shownPage(), 1);
     answeringConversations([&] {
-        whenModal([](QWidget* question) { clickButton(question, QStringLiteral("Command1_0")); });
+        whenModal("fGMKoudou",
+                  [](QWidget* question) { clickButton(question, QStringLiteral("Command1_0")); });
         tool->dismiss();
     });
     EXPECT_EQ(s.company.roster[0], -1);

@@ -53,8 +53,8 @@ TEST(MainWindow, StartsAtTheTitleScreenWithOnlyTheFileMenuOpen) {
 
 TEST(MainWindow, NewGameThroughBothWindowsEntersTheGame) {
     Program p;
-    whenModal([](QWidget* mode) {
-        whenModal([](QWidget* naming) {
+    whenModal("fGMGameKaishi", [](QWidget* mode) {
+        whenModal("fGMGameNew", [](QWidget* naming) {
             naming->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("星砾"));
             clickButton(naming, QStringLiteral("Command1"));
         });
@@ -80,12 +80,12 @@ TEST(MainWindow, CancellingLeavesTheRunningGameAlone) {
     StartNewGame(*p.game, "旧会社", false);
     p.window.enterGame();
     p.game->state.company.companyName = "旧会社";
-    whenModal([](QWidget* mode) { clickButton(mode, QStringLiteral("Command1_2")); });
+    whenModal("fGMGameKaishi", [](QWidget* mode) { clickButton(mode, QStringLiteral("Command1_2")); });
     p.window.action(QStringLiteral("mMenuNew"))->trigger();
     EXPECT_EQ(p.game->state.company.companyName, "旧会社");
 
-    whenModal([](QWidget* mode) {
-        whenModal([](QWidget* naming) { clickButton(naming, QStringLiteral("Command2")); });
+    whenModal("fGMGameKaishi", [](QWidget* mode) {
+        whenModal("fGMGameNew", [](QWidget* naming) { clickButton(naming, QStringLiteral("Command2")); });
         clickButton(mode, QStringLiteral("Command1_0"));
     });
     p.window.action(QStringLiteral("mMenuNew"))->trigger();
@@ -97,7 +97,7 @@ TEST(MainWindow, EmptyOrUnstorableNamesAreRefused) {
     ui::CompanyNameDialog naming(*p.game);
     for (const QString& bad : {QString(), QStringLiteral("会社😀")}) {
         naming.nameEdit()->setText(bad);
-        whenModal([](QWidget* box) {
+        whenModal("QMessageBox", [](QWidget* box) {
             if (auto* b = box->findChild<QPushButton*>()) b->click();
         });
         naming.open();
@@ -119,7 +119,7 @@ TEST(MainWindow, NoFrameRunsWhileADialogIsOpen) {
     const int before = p.game->state.calendar.weekTick;
     EXPECT_GT(before, 0);
     int during = -1;
-    whenModal([&](QWidget* dialog) {
+    whenModal("fGMKoudou", [&](QWidget* dialog) {
         QTest::qWait(400);
         during = p.game->state.calendar.weekTick;
         clickButton(dialog, QStringLiteral("Command1_1"));

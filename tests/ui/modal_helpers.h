@@ -1,26 +1,41 @@
 #pragma once
-// Drives modal dialogs from a test: queued actions run against whatever dialog is up when the
-// nested event loop of exec() reaches them.
+// Drives modal dialogs from a test: queued actions run against the dialog they name once the nested
+// event loop of its exec() shows it. Other modal windows that come first (a secretary's line before a
+// question) are left to whoever answers them.
 
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace xl::test {
 
-// Runs `act` on the next modal dialog to appear (checked every 10 ms, for up to two seconds).
-inline void whenModal(std::function<void(QWidget*)> act) {
+inline bool isNamed(const QWidget* w, const char* name) {
+    return w->objectName() == QLatin1String(name) || w->inherits(name);
+}
+
+// Runs `act` on the next modal dialog whose object name or class is `name`. If none appears within ten
+// seconds, the test fails and whatever modal window is up is closed, so a test never hangs.
+inline void whenModal(const char* name, std::function<void(QWidget*)> act) {
     auto* timer = new QTimer;
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act = std::move(act)] {
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, name, act = std::move(act)] {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w && ++*tries < 200) return;
+        if (w && isNamed(w, name) && w->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+            return;
+        }
+        if (++*tries < 1000) return;
         timer->stop();
         timer->deleteLater();
-        if (w) act(w);
+        ADD_FAILURE() << "no modal window " << name << " appeared";
+        if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
     });
     timer->start(10);
 }
