@@ -234,6 +234,7 @@ void MainWindow::centreAt(QSize size) {
 }
 
 void MainWindow::closeGameWindows() {
+    office_->closeGameWindows();
     area_->closeAllSubWindows();
 }
 

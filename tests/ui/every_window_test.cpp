@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,8 +59,9 @@ TEST(EveryWindow, ANewGameOpensSceneToolWindowAndStaffList) {
     ASSERT_TRUE(p.office().staffList());
     EXPECT_EQ(p.office().sceneWindow()->windowTitle(), QStringLiteral("场景窗口"));
     EXPECT_EQ(p.office().toolWindow()->windowTitle(), QStringLiteral("工具窗口"));
-    QTest::qWait(150); // the starting employee is hired after the windows open: the next tick lists him
-    EXPECT_TRUE(p.office().staffList()->windowTitle().startsWith(QStringLiteral("自社社员 (1人)")));
+    // The starting employee is hired after the windows open: a later tick lists him.
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return p.office().staffList()->windowTitle().startsWith(QStringLiteral("自社社员 (1人)")); }));
     EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3);
     // The tool window stands right of the scene, the staff list under it.
     EXPECT_GE(p.office().toolWindow()->x(), p.office().sceneWindow()->geometry().right());
@@ -72,11 +74,22 @@ TEST(EveryWindow, ANewGameOpensSceneToolWindowAndStaffList) {
 
     // Closing them all and opening them from the menus brings each back once.
     p.window.closeGameWindows();
-    QTest::qWait(50);
-    EXPECT_TRUE(p.window.mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(test::waitUntil([&] { return p.window.mdiArea()->subWindowList().isEmpty(); }));
     for (const char* item : {"mWindowScene", "mWindowTool", "mInfoSyain"})
         p.window.action(QLatin1String(item))->trigger();
     EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3);
+}
+
+TEST(EveryWindow, ASecondNewGameReplacesTheWindowsOfTheFirst) {
+    Program p;
+    QMdiSubWindow* oldScene = p.office().sceneWindow();
+    answeringConversations([&] { StartNewGame(*p.game, "第二", false); });
+    p.window.enterGame();
+    EXPECT_NE(p.office().sceneWindow(), oldScene);
+    EXPECT_TRUE(test::waitUntil([&] { return p.window.mdiArea()->subWindowList().size() == 3; }));
+    QTest::qWait(50); // the first game's windows are deleted by now
+    EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3);
+    EXPECT_TRUE(p.office().sceneWindow() && p.office().toolWindow() && p.office().staffList());
 }
 
 TEST(EveryWindow, ToolWindowShowsEachPageAndBothPanels) {
@@ -111,10 +124,9 @@ TEST(EveryWindow, HiringDialogCancelsAndHires) {
     int employed = 0;
     for (const StaffMember& m : p.game->state.people) employed += m.employed;
     EXPECT_EQ(employed, 2);
-    QTest::qWait(250);
     auto* list = qobject_cast<ui::StaffListWindow*>(p.office().staffList()->widget());
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->list()->rowCount(), 2);
+    EXPECT_TRUE(test::waitUntil([&] { return list->list()->rowCount() == 2; }));
 }
 
 TEST(EveryWindow, DismissingFromTheToolWindowEmptiesTheStaffList) {

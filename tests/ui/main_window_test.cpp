@@ -69,10 +69,9 @@ TEST(MainWindow, NewGameThroughBothWindowsEntersTheGame) {
         EXPECT_TRUE(menuEnabled(p.window, m)) << m;
 
     // Frames advance on their own once the game runs.
-    QTest::qWait(300);
-    EXPECT_GT(p.game->state.calendar.weekTick, 0);
-    QTest::qWait(150);
-    EXPECT_EQ(p.window.windowTitle(), QStringLiteral("星砾工房ⅡDX 星砾"));
+    EXPECT_TRUE(test::waitUntil([&] { return p.game->state.calendar.weekTick > 0; }));
+    EXPECT_TRUE(
+        test::waitUntil([&] { return p.window.windowTitle() == QStringLiteral("星砾工房ⅡDX 星砾"); }));
 }
 
 TEST(MainWindow, CancellingLeavesTheRunningGameAlone) {
@@ -115,9 +114,8 @@ TEST(MainWindow, NoFrameRunsWhileADialogIsOpen) {
     Program p;
     StartNewGame(*p.game, "测试", false);
     p.window.enterGame();
-    QTest::qWait(200);
+    EXPECT_TRUE(test::waitUntil([&] { return p.game->state.calendar.weekTick > 0; }));
     const int before = p.game->state.calendar.weekTick;
-    EXPECT_GT(before, 0);
     int during = -1;
     whenModal("fGMKoudou", [&](QWidget* dialog) {
         QTest::qWait(400);
@@ -171,8 +169,7 @@ TEST(MainWindow, BankruptcyReturnsToTheTitleScreen) {
         if (auto* d = qobject_cast<ui::ConversationDialog*>(QApplication::activeModalWidget())) d->advance();
     });
     clicker.start(5);
-    QTest::qWait(1500);
-    EXPECT_FALSE(p.window.inGame());
+    EXPECT_TRUE(test::waitUntil([&] { return !p.window.inGame(); }));
     EXPECT_FALSE(p.game->state.running);
     EXPECT_EQ(p.window.windowTitle(), QStringLiteral("星砾工房ⅡDX Version 1.50"));
 }

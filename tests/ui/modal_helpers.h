@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,16 @@ inline void whenModal(const char* name, std::function<void(QWidget*)> act) {
         if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
     });
     timer->start(10);
+}
+
+// Lets the event loop run until `done` holds or the time is up; true when it holds. Timers of a loaded
+// machine (the sanitizer build) can be slow, so tests wait for a state, not for a fixed time.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+    for (int waited = 0; !done(); waited += 10) {
+        if (waited >= timeoutMs) return false;
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 inline void clickButton(QWidget* dialog, const QString& objectName) {

@@ -41,6 +41,13 @@ void OfficeWindows::openGameWindows() {
     openStaffList();
 }
 
+void OfficeWindows::closeGameWindows() {
+    for (QPointer<QMdiSubWindow>* w : {&scene_, &tool_, &staff_}) {
+        if (*w) (*w)->close();
+        *w = nullptr;
+    }
+}
+
 void OfficeWindows::fitSceneWindow() {
     // The limits belong to the client area; the frame around it comes on top.
     SceneWidget* widget = sceneWidget();

@@ -21,6 +21,9 @@ public:
 
     // A game was started or loaded: scene, tool window and staff list open, in this order.
     void openGameWindows();
+    // Closes the office windows at once: a new game opens fresh ones in the same breath, before the
+    // closed ones are deleted.
+    void closeGameWindows();
     // 窗口 → 场景窗口 / 工具窗口: open the window or bring it back.
     void showScene();
     void showTool();
