@@ -87,9 +87,12 @@ void IconStrip::refreshMoney() {
     const QString funds =
         QString::fromStdString(MoneyText(s.company.funds, s.moneyFormat)) + QStringLiteral("円");
     const QString year = QString::number(s.calendar.year) + QStringLiteral("年目");
-    if (funds != fundsText_ || year != yearText_) {
+    // The greyed expansion icons and the pause switch follow the game, not the mouse.
+    const int look = s.company.strengthenedThisWeek * 2 + s.paused;
+    if (funds != fundsText_ || year != yearText_ || look != look_) {
         fundsText_ = funds;
         yearText_ = year;
+        look_ = look;
         update();
     }
 }

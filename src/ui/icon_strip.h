@@ -50,6 +50,7 @@ private:
     int pressed_ = -1;
     QString fundsText_;
     QString yearText_;
+    int look_ = -1;
 };
 
 } // namespace xl::ui

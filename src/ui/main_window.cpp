@@ -123,7 +123,7 @@ void MainWindow::buildMenus() {
 
     QMenu* act = bar->addMenu(QStringLiteral("行动(&K)"));
     act->setObjectName(QStringLiteral("mKoudou"));
-    QMenu* expand = act->addMenu(QStringLiteral("拓展会社(&J)"));
+    QMenu* expand = expandMenu_ = act->addMenu(QStringLiteral("拓展会社(&J)"));
     expand->setObjectName(QStringLiteral("mKoudouKaisha"));
     addItem(expand, QStringLiteral("mKoudouTimeido"), QStringLiteral("拓展知名度(&T)"), nullptr);
     addItem(expand, QStringLiteral("mKoudouLibary"), QStringLiteral("开发类型(&L)"), nullptr);
@@ -285,6 +285,8 @@ void MainWindow::statusTick() {
         setWindowTitle(QString::fromStdString(s.titleText) + QLatin1Char(' ') +
                        QString::fromStdString(s.company.companyName));
         strip_->refreshMoney();
+        // One expansion a week: the menu closes with the icons until the weekly step opens them again.
+        expandMenu_->setEnabled(s.company.strengthenedThisWeek == 0);
     }
     const QPoint corner = frameGeometry().topLeft() + QPoint(11, 11);
     const QPoint cursor = QCursor::pos();

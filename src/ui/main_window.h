@@ -76,6 +76,7 @@ private:
     QMap<QString, QAction*> actions_;
     QSet<QAction*> unbuilt_;
     QList<QMenu*> gameMenus_;
+    QMenu* expandMenu_ = nullptr;
     QAction* saveItem_ = nullptr;
     bool inGame_ = false;
     bool closing_ = false;

@@ -158,6 +158,18 @@ TEST(MainWindow, SettingsMenusSetTheStateAndCheckTheirItem) {
     EXPECT_EQ(p.game->state.sceneZoom, 1);
 }
 
+TEST(MainWindow, ExpansionMenuClosesForTheRestOfTheWeekAfterAnExpansion) {
+    Program p;
+    StartNewGame(*p.game, "测试", false);
+    p.window.enterGame();
+    QMenu* expand = p.window.menuBar()->findChild<QMenu*>(QStringLiteral("mKoudouKaisha"));
+    ASSERT_TRUE(expand);
+    p.game->state.company.strengthenedThisWeek = 1;
+    EXPECT_TRUE(test::waitUntil([&] { return !expand->isEnabled(); }));
+    p.game->state.company.strengthenedThisWeek = 0;
+    EXPECT_TRUE(test::waitUntil([&] { return expand->isEnabled(); }));
+}
+
 TEST(MainWindow, BankruptcyReturnsToTheTitleScreen) {
     Program p;
     StartNewGame(*p.game, "测试", false);
