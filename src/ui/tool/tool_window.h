@@ -30,6 +30,7 @@ public:
     void refresh();
     int shownPage() const;
     bool skillPanelShown() const { return skillPanel_; }
+    int chosenSkillLine() const { return selectedSkill_; }
     // 解雇社员, 学习, 显示技能, 显示能力 and a skill line, as the mouse would.
     void dismiss();
     void learnSkill();
