@@ -1,7 +1,9 @@
 #include "core/office_tool_window.h"
 
+#include "core/messages.h"
 #include "core/money_text.h"
 #include "core/numbers.h"
+#include "core/office_layout.h"
 
 namespace xl {
 
@@ -125,6 +127,17 @@ SkillChoice chooseSkillLine(const GameState& s, int person, int line) {
         level >= 0 && level < kSkillLevels ? s.skills[skill].useCost[static_cast<std::size_t>(level)] : 0;
     choice.cost = std::to_string(cost) + "点";
     return choice;
+}
+
+bool learnSkillAllowed(Game& game, int person) {
+    const GameState& s = game.state;
+    if (person >= 0 && person < s.people.count && s.people[person].employed == 1) {
+        const int slot = s.people[person].rosterSlot;
+        if (slot >= 0 && slot < s.walkers.count && office::isWorkstation(s.walkers[slot].sitSeat))
+            return true;
+    }
+    SecretarySays(game, kLearnAtWorkstationLine);
+    return false;
 }
 
 } // namespace xl

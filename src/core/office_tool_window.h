@@ -2,6 +2,7 @@
 // What the tool window fGMInfo shows on each of its three pages, as texts ready to display. The
 // window redraws from these every 100 ms and keeps nothing of the game.
 
+#include "core/game.h"
 #include "core/game_state.h"
 #include "staff/skill_lines.h"
 
@@ -72,6 +73,11 @@ struct SkillChoice {
     std::string cost = "0点"; // beside 需要经验值
 };
 SkillChoice chooseSkillLine(const GameState& state, int person, int line);
+
+// 学习: skills are learned only on a workstation seat; anywhere else, walking there included, the
+// secretary says where to go. True when the person sits at a workstation.
+bool learnSkillAllowed(Game& game, int person);
+inline constexpr const char* kLearnAtWorkstationLine = "要想学习技能，请移动到工作站的座位上。";
 
 // The image buttons of the staff page and what hovering over them says.
 struct ToolButtonText {

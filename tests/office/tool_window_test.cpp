@@ -1,3 +1,4 @@
+#include "core/office_layout.h"
 #include "core/office_scene.h"
 #include "core/office_tool_window.h"
 #include "office_fixture.h"
@@ -121,6 +122,36 @@ TEST(ToolWindow, WorkstationPageListsBoughtSkillsAndAllowedGenres) {
     EXPECT_EQ(static_cast<int>(p.genres.size()), allowed);
     s.company.genreLibraryLevel = 100;
     EXPECT_EQ(workstationPage(s).genres.size(), static_cast<std::size_t>(s.genres.count));
+}
+
+TEST(ToolWindow, LearningNeedsAWorkstationSeat) {
+    struct Case {
+        const char* where;
+        int seat; // 0: just arrived, on the way to the lounge
+        bool seated;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"walking in from the door", 0, false, false},
+        {"resting in the lounge", office::kLoungeSeat, true, false},
+        {"at a desk of room 0", 6, true, false},
+        {"at a desk of room 1", 17, true, false},
+        {"on the way to a workstation", 3, false, false},
+        {"at workstation 1", 1, true, true},
+        {"at workstation 5", 5, true, true},
+    };
+    for (const Case& c : cases) {
+        Office o;
+        const int slot = o.firstSlot();
+        const int person = o.s().company.roster[static_cast<std::size_t>(slot)];
+        if (c.seat != 0) SendWalker(o.game(), slot, c.seat);
+        if (c.seated) {
+            ASSERT_TRUE(o.settle(slot)) << c.where;
+        }
+        EXPECT_EQ(learnSkillAllowed(o.game(), person), c.allowed) << c.where;
+        const std::vector<std::string> hint = {kLearnAtWorkstationLine};
+        EXPECT_EQ(o.t->ui.lines(), c.allowed ? std::vector<std::string>{} : hint) << c.where;
+    }
 }
 
 TEST(Dismissal, YesSaysGoodbyeAndTheFigureLeaves) {

@@ -151,6 +151,28 @@ TEST(EveryWindow, DismissingFromTheToolWindowEmptiesTheStaffList) {
     EXPECT_EQ(list->list()->rowCount(), 0);
 }
 
+TEST(EveryWindow, AStaffListClickStartsTheStaffPageAtTheFirstSkillLine) {
+    Program p;
+    GameState& s = p.game->state;
+    auto* tool = qobject_cast<ui::ToolWindow*>(p.office().toolWindow()->widget());
+    auto* list = qobject_cast<ui::StaffListWindow*>(p.office().staffList()->widget());
+    ASSERT_TRUE(tool && list);
+    StaffMember& m = s.people[s.company.roster[0]];
+    m.skillSlots = 2;
+    m.skillLevel[0] = 1;
+    m.skillLevel[1] = 1;
+    list->refresh();
+    emit list->list()->rowPressed(0);
+    tool->refresh();
+    EXPECT_EQ(tool->chosenSkillLine(), 0);
+    tool->chooseSkillLine(1);
+    EXPECT_EQ(tool->chosenSkillLine(), 1);
+    // The same name again: the tool window's person does not change, the chosen line does.
+    emit list->list()->rowPressed(0);
+    tool->refresh();
+    EXPECT_EQ(tool->chosenSkillLine(), 0);
+}
+
 TEST(EveryWindow, SceneFollowsTheZoomSetting) {
     Program p;
     ui::SceneWidget* scene = p.office().sceneWidget();

@@ -101,6 +101,12 @@ void OfficeWindows::openStaffList() {
     staff_->setFixedWidth(staff_->width());
     staff_->setMinimumHeight(1301 / 15 + staff_->height() - widget->height());
     staff_->move(0, scene_ ? scene_->geometry().bottom() + 1 : 0);
+    // A name clicked in the list starts the staff page at its first skill line, even when the same
+    // person was shown already.
+    connect(widget, &StaffListWindow::personChosen, this, [this] {
+        if (auto* tool = tool_ ? qobject_cast<ToolWindow*>(tool_->widget()) : nullptr)
+            tool->chooseSkillLine(0);
+    });
 }
 
 void OfficeWindows::toggleStaffList() {

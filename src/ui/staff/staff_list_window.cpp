@@ -80,6 +80,7 @@ StaffListWindow::StaffListWindow(Game& game, QWidget* parent)
         if (row < 0 || row >= static_cast<int>(rows.size())) return;
         selectFromStaffList(game_.state, rows[static_cast<std::size_t>(row)].person);
         list_->setHighlight(row);
+        emit personChosen();
     });
 
     auto* layout = new QVBoxLayout(this);

@@ -23,6 +23,10 @@ public:
     RowList* list() const { return list_; }
     QSize sizeHint() const override;
 
+signals:
+    // A name was clicked and its employee is now the selection.
+    void personChosen();
+
 private:
     Game& game_;
     StaffListModel model_;

@@ -245,7 +245,7 @@ QWidget* ToolWindow::buildStaffPage() {
     connect(abilitiesButton_, &ImageButton::clicked, this, [this] { showSkills(false); });
     learn_ = new QPushButton(QStringLiteral("学习"), page);
     learn_->setObjectName(QStringLiteral("Command6"));
-    learn_->setEnabled(false);
+    connect(learn_, &QPushButton::clicked, this, &ToolWindow::learnSkill);
 
     auto* buttons = new QGridLayout;
     buttons->setSpacing(3);
@@ -400,6 +400,12 @@ void ToolWindow::refreshWorkstation() {
 void ToolWindow::dismiss() {
     dismissEmployee(game_, game_.state.selectedWalker);
     refresh();
+}
+
+void ToolWindow::learnSkill() {
+    // Away from a workstation the secretary's hint is the whole answer; the learning window itself
+    // comes with the training rules.
+    learnSkillAllowed(game_, game_.state.selectedPerson);
 }
 
 void ToolWindow::showSkills(bool skills) {

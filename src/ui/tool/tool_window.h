@@ -30,8 +30,10 @@ public:
     void refresh();
     int shownPage() const;
     bool skillPanelShown() const { return skillPanel_; }
-    // 解雇社员, 显示技能, 显示能力 and a skill line, as the mouse would.
+    int chosenSkillLine() const { return selectedSkill_; }
+    // 解雇社员, 学习, 显示技能, 显示能力 and a skill line, as the mouse would.
     void dismiss();
+    void learnSkill();
     void showSkills(bool skills);
     void chooseSkillLine(int line);
 
