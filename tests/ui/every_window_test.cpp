@@ -2,6 +2,7 @@
 
 #include "core/main_loop.h"
 #include "modal_helpers.h"
+#include "program.h"
 #include "ui/conversation_dialog.h"
 #include "ui/main_window.h"
 #include "ui/office/office_windows.h"
@@ -27,19 +28,9 @@ namespace {
 using test::clickButton;
 using test::whenModal;
 
-struct Program {
-    Program() : game(std::make_unique<Game>(port, clock, 11)), window(*game) {
-        port.attach(game.get(), &window, window.sound());
-        window.show();
-        StartNewGame(*game, "测试", false);
-        window.enterGame();
-    }
-    ~Program() { window.closeWithoutAsking(); }
-    ui::OfficeWindows& office() { return *window.office(); }
-    ui::QtUi port;
-    SteadyClock clock;
-    std::unique_ptr<Game> game;
-    ui::MainWindow window;
+// Every test here starts in a running game.
+struct Program : test::Program {
+    Program() : test::Program(Start::NewGame) {}
 };
 
 // Clicks through every conversation that comes up while `during` runs.

@@ -1,6 +1,7 @@
 #include "core/main_loop.h"
 #include "core/messages.h"
 #include "modal_helpers.h"
+#include "program.h"
 #include "scripted_ui.h"
 #include "ui/conversation_dialog.h"
 #include "ui/frame_driver.h"
@@ -24,18 +25,7 @@ namespace {
 using test::clickButton;
 using test::whenModal;
 
-// The real Qt port with a fresh program behind it, as main() builds it.
-struct Program {
-    Program() : game(std::make_unique<Game>(port, clock, 11)), window(*game) {
-        port.attach(game.get(), &window, window.sound());
-        window.show();
-    }
-    ~Program() { window.closeWithoutAsking(); }
-    ui::QtUi port;
-    SteadyClock clock;
-    std::unique_ptr<Game> game;
-    ui::MainWindow window;
-};
+using test::Program;
 
 bool menuEnabled(ui::MainWindow& w, const char* name) {
     return w.menuBar()->findChild<QMenu*>(QLatin1String(name))->isEnabled();
@@ -111,9 +101,7 @@ TEST(MainWindow, EmptyOrUnstorableNamesAreRefused) {
 }
 
 TEST(MainWindow, NoFrameRunsWhileADialogIsOpen) {
-    Program p;
-    StartNewGame(*p.game, "测试", false);
-    p.window.enterGame();
+    Program p(Program::Start::NewGame);
     EXPECT_TRUE(test::waitUntil([&] { return p.game->state.calendar.weekTick > 0; }));
     const int before = p.game->state.calendar.weekTick;
     int during = -1;
@@ -145,9 +133,7 @@ TEST(MainWindow, ConversationPagesThroughQueuedLines) {
 }
 
 TEST(MainWindow, SettingsMenusSetTheStateAndCheckTheirItem) {
-    Program p;
-    StartNewGame(*p.game, "测试", false);
-    p.window.enterGame();
+    Program p(Program::Start::NewGame);
     p.window.action(QStringLiteral("mMoneyComma"))->trigger();
     EXPECT_EQ(p.game->state.moneyFormat, 1);
     EXPECT_TRUE(p.window.action(QStringLiteral("mMoneyComma"))->isChecked());
@@ -159,9 +145,7 @@ TEST(MainWindow, SettingsMenusSetTheStateAndCheckTheirItem) {
 }
 
 TEST(MainWindow, ExpansionMenuClosesForTheRestOfTheWeekAfterAnExpansion) {
-    Program p;
-    StartNewGame(*p.game, "测试", false);
-    p.window.enterGame();
+    Program p(Program::Start::NewGame);
     QMenu* expand = p.window.menuBar()->findChild<QMenu*>(QStringLiteral("mKoudouKaisha"));
     ASSERT_TRUE(expand);
     p.game->state.company.strengthenedThisWeek = 1;
@@ -171,9 +155,7 @@ TEST(MainWindow, ExpansionMenuClosesForTheRestOfTheWeekAfterAnExpansion) {
 }
 
 TEST(MainWindow, BankruptcyReturnsToTheTitleScreen) {
-    Program p;
-    StartNewGame(*p.game, "测试", false);
-    p.window.enterGame();
+    Program p(Program::Start::NewGame);
     p.game->state.company.funds = -1;
     // Every conversation of the ending is clicked through as it appears.
     QTimer clicker;

@@ -1,0 +1,34 @@
+#pragma once
+// The real Qt port with a fresh program behind it, as main() builds it.
+
+#include "core/clock.h"
+#include "core/game.h"
+#include "ui/main_window.h"
+#include "ui/qt_ui.h"
+#include "world/new_game.h"
+
+#include <memory>
+
+namespace xl::test {
+
+struct Program {
+    enum class Start { TitleScreen, NewGame };
+    explicit Program(Start start = Start::TitleScreen)
+        : game(std::make_unique<Game>(port, clock, 11)), window(*game) {
+        port.attach(game.get(), &window, window.sound());
+        window.show();
+        if (start == Start::NewGame) {
+            StartNewGame(*game, "测试", false);
+            window.enterGame();
+        }
+    }
+    ~Program() { window.closeWithoutAsking(); }
+    ui::OfficeWindows& office() { return *window.office(); }
+
+    ui::QtUi port;
+    SteadyClock clock;
+    std::unique_ptr<Game> game;
+    ui::MainWindow window;
+};
+
+} // namespace xl::test
