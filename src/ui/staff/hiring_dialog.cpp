@@ -99,10 +99,7 @@ HiringDialog::HiringDialog(Game& game, QWidget* parent) : ModalDialog(game, pare
         numbers->addWidget(abilities_[k], k, 1);
     }
     radar_ = new AbilityRadar(this);
-    speed_ = new QLabel(this);
-    talent_ = new QLabel(this);
-    speedBar_ = new ValueBar(QColor(80, 140, 220), this);
-    talentBar_ = new ValueBar(QColor(230, 150, 40), this);
+    bars_ = new SpeedTalentBars(this);
 
     skillPanel_ = new QWidget;
     skillLayout_ = new QVBoxLayout(skillPanel_);
@@ -123,18 +120,9 @@ HiringDialog::HiringDialog(Game& game, QWidget* parent) : ModalDialog(game, pare
     top->addLayout(nameBox);
     top->addWidget(radar_, 0, Qt::AlignTop);
 
-    auto* bars = new QGridLayout;
-    bars->addWidget(caption(QStringLiteral("开发速度"), this), 0, 0);
-    bars->addWidget(speed_, 0, 1);
-    bars->addWidget(speedBar_, 0, 2);
-    bars->addWidget(caption(QStringLiteral("天赋"), this), 1, 0);
-    bars->addWidget(talent_, 1, 1);
-    bars->addWidget(talentBar_, 1, 2);
-    bars->setColumnStretch(2, 1);
-
     auto* details = new QVBoxLayout;
     details->addLayout(top);
-    details->addLayout(bars);
+    details->addWidget(bars_);
     details->addWidget(caption(QStringLiteral("技能"), this));
     details->addWidget(skillArea_);
     details->addStretch();
@@ -183,10 +171,7 @@ void HiringDialog::showPicked() {
     const double values[] = {p.fun, p.originality, p.graphics, p.music, p.accuracy};
     for (int k = 0; k < 5; ++k) abilities_[k]->setText(number(values[k]));
     radar_->setPerson(&p);
-    speed_->setText(number(p.devSpeed));
-    talent_->setText(number(p.talent));
-    speedBar_->setShare(p.devSpeed / 100);
-    talentBar_->setShare(p.talent / 100);
+    bars_->set(number(p.devSpeed), p.devSpeed / 100, number(p.talent), p.talent / 100);
 
     while (QLayoutItem* item = skillLayout_->takeAt(0)) {
         delete item->widget();

@@ -13,7 +13,7 @@ namespace xl::ui {
 
 class AbilityRadar;
 class RowList;
-class ValueBar;
+class SpeedTalentBars;
 
 class HiringDialog : public ModalDialog {
     Q_OBJECT
@@ -36,10 +36,7 @@ private:
     QLabel* level_ = nullptr;
     QLabel* abilities_[5] = {};
     AbilityRadar* radar_ = nullptr;
-    QLabel* speed_ = nullptr;
-    QLabel* talent_ = nullptr;
-    ValueBar* speedBar_ = nullptr;
-    ValueBar* talentBar_ = nullptr;
+    SpeedTalentBars* bars_ = nullptr;
     QScrollArea* skillArea_ = nullptr;
     QWidget* skillPanel_ = nullptr;
     QVBoxLayout* skillLayout_ = nullptr;

@@ -3,6 +3,8 @@
 #include "staff/people.h"
 #include "ui/assets.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -194,6 +196,42 @@ QPixmap portraitPicture(int n) {
 
 QString number(double v) {
     return QString::number(static_cast<long long>(std::floor(v)));
+}
+
+SpeedTalentBars::SpeedTalentBars(QWidget* parent) : QWidget(parent) {
+    auto caption = [this](const char* text) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setStyleSheet(QStringLiteral("color:#5a4a32;"));
+        return l;
+    };
+    speed_ = new QLabel(this);
+    talent_ = new QLabel(this);
+    speed_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    talent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    speedBar_ = new ValueBar(QColor(80, 140, 220), this);
+    talentBar_ = new ValueBar(QColor(230, 150, 40), this);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(caption("开发速度"), 0, 0);
+    grid->addWidget(speed_, 0, 1);
+    grid->addWidget(speedBar_, 0, 2);
+    grid->addWidget(caption("天赋"), 1, 0);
+    grid->addWidget(talent_, 1, 1);
+    grid->addWidget(talentBar_, 1, 2);
+    grid->setColumnStretch(2, 1);
+}
+
+void SpeedTalentBars::set(const QString& speed, double speedShare, const QString& talent,
+                          double talentShare) {
+    speed_->setText(speed);
+    talent_->setText(talent);
+    speedBar_->setShare(speedShare);
+    talentBar_->setShare(talentShare);
+}
+
+QString SpeedTalentBars::speedText() const {
+    return speed_->text();
 }
 
 } // namespace xl::ui

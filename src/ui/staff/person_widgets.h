@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class QLabel;
+
 namespace xl::ui {
 
 // The five creative abilities as a pentagon around the widget's centre (fun at the top, clockwise).
@@ -42,6 +44,22 @@ protected:
 private:
     QColor fill_;
     double share_ = 0;
+};
+
+// 开发速度 and 天赋: caption, value and a bar each, the way every window that shows a person draws them.
+class SpeedTalentBars : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpeedTalentBars(QWidget* parent = nullptr);
+    // Shares of the full bar, 0..1.
+    void set(const QString& speed, double speedShare, const QString& talent, double talentShare);
+    QString speedText() const;
+
+private:
+    QLabel* speed_ = nullptr;
+    QLabel* talent_ = nullptr;
+    ValueBar* speedBar_ = nullptr;
+    ValueBar* talentBar_ = nullptr;
 };
 
 // Rows 15 pixels apart with fixed columns, a highlight bar, and clicks by row.

@@ -149,24 +149,12 @@ QWidget* ToolWindow::buildStaffPage() {
     auto* abilityTop = new QHBoxLayout;
     abilityTop->addLayout(numbers);
     abilityTop->addWidget(radar_);
-    devSpeed_ = valueLabel(abilityPanel);
-    talent_ = valueLabel(abilityPanel);
-    devSpeedBar_ = new ValueBar(QColor(80, 140, 220), abilityPanel);
-    talentBar_ = new ValueBar(QColor(230, 150, 40), abilityPanel);
-    auto* bars = new QGridLayout;
-    bars->setVerticalSpacing(1);
-    bars->addWidget(captionLabel(QStringLiteral("开发速度"), abilityPanel), 0, 0);
-    bars->addWidget(devSpeed_, 0, 1);
-    bars->addWidget(devSpeedBar_, 0, 2);
-    bars->addWidget(captionLabel(QStringLiteral("天赋"), abilityPanel), 1, 0);
-    bars->addWidget(talent_, 1, 1);
-    bars->addWidget(talentBar_, 1, 2);
-    bars->setColumnStretch(2, 1);
+    bars_ = new SpeedTalentBars(abilityPanel);
     auto* abilityLayout = new QVBoxLayout(abilityPanel);
     abilityLayout->setContentsMargins(0, 0, 0, 0);
     abilityLayout->setSpacing(2);
     abilityLayout->addLayout(abilityTop);
-    abilityLayout->addLayout(bars);
+    abilityLayout->addWidget(bars_);
 
     // Skill panel: one line per skill slot, the chosen skill's description and cost, 使用.
     auto* skillPanel = new QWidget;
@@ -349,10 +337,7 @@ void ToolWindow::refreshStaff() {
     experience_->setText(text(p.experience));
     for (int k = 0; k < 5; ++k) abilities_[k]->setText(text(p.abilities[static_cast<std::size_t>(k)]));
     radar_->setPerson(person >= 0 && person < s.people.count ? &s.people[person] : nullptr);
-    devSpeed_->setText(text(p.devSpeed));
-    talent_->setText(text(p.talent));
-    devSpeedBar_->setShare(p.devSpeedShare);
-    talentBar_->setShare(p.talentShare);
+    bars_->set(text(p.devSpeed), p.devSpeedShare, text(p.talent), p.talentShare);
     salary_->setText(text(p.salary));
     fee_->setText(text(p.contractFee));
     stress_->setText(text(p.stress));

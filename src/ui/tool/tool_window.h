@@ -19,6 +19,7 @@ namespace xl::ui {
 
 class AbilityRadar;
 class ImageButton;
+class SpeedTalentBars;
 class ValueBar;
 
 class ToolWindow : public QWidget {
@@ -62,10 +63,7 @@ private:
     QLabel* experience_ = nullptr;
     QLabel* abilities_[5] = {};
     AbilityRadar* radar_ = nullptr;
-    QLabel* devSpeed_ = nullptr;
-    QLabel* talent_ = nullptr;
-    ValueBar* devSpeedBar_ = nullptr;
-    ValueBar* talentBar_ = nullptr;
+    SpeedTalentBars* bars_ = nullptr;
     QLabel* salary_ = nullptr;
     QLabel* fee_ = nullptr;
     QLabel* stress_ = nullptr;
