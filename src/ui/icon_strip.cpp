@@ -144,7 +144,8 @@ void IconStrip::hover(int icon, bool pressed) {
     }
     if (icon < 0) return;
     const IconInfo& info = kIconInfo[icon];
-    if (info.notice) ShowNotice(game_.state, std::string(info.notice) + "　秘书的留言");
+    // The icons describe themselves; these are not the secretary's hints and carry no signature.
+    if (info.notice) ShowNotice(game_.state, info.notice);
     if (info.tip)
         setToolTip(QString::fromUtf8(info.tip));
     else

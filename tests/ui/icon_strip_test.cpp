@@ -1,0 +1,63 @@
+#include "scripted_ui.h"
+#include "ui/icon_strip.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace xl {
+namespace {
+
+using ui::IconStrip;
+
+// A strip on its own, wide enough for the icons and the money panel, fed mouse events directly.
+struct Strip {
+    Strip() : t(test::newTestGame()), strip(*t->game) {
+        strip.resize(720, strip.height());
+        strip.setAvailable(3, true);  // hiring
+        strip.setAvailable(6, true);  // staff list
+        strip.setAvailable(14, true); // productivity, so only its greying can stop it
+    }
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, strip.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&strip, &e);
+    }
+    QPoint over(int icon) const { return strip.iconRect(icon).center(); }
+    void move(QPoint at, bool held = false) {
+        send(QEvent::MouseMove, at, Qt::NoButton, held ? Qt::LeftButton : Qt::NoButton);
+    }
+    void press(QPoint at) { send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+    void release(QPoint at) { send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+
+    std::unique_ptr<test::TestGame> t;
+    IconStrip strip;
+};
+
+TEST(IconStrip, HoveringPostsTheIconsOwnNoticeAsWritten) {
+    struct Case {
+        int icon;
+        int expansionUsed;
+        const char* notice; // nullptr: the icon posts nothing
+    };
+    const Case cases[] = {
+        {3, 0, "进行社员的雇用。"},
+        {11, 0, "查看目前已发售游戏机的发售情况。"},
+        // A greyed expansion icon still explains itself.
+        {14, 1, "提高生产力，使游戏软件每次的出货数量上升。"},
+        {2, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        Strip s;
+        GameState& st = s.t->s();
+        st.company.strengthenedThisWeek = c.expansionUsed;
+        st.statusText = "之前的留言";
+        st.statusTicker = -1;
+        s.move(s.over(c.icon));
+        EXPECT_EQ(st.statusText, c.notice ? c.notice : "之前的留言") << "icon " << c.icon;
+        EXPECT_EQ(st.statusTicker, c.notice ? 0 : -1) << "icon " << c.icon;
+    }
+}
+
+} // namespace
+} // namespace xl
