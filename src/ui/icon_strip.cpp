@@ -137,10 +137,19 @@ void IconStrip::paintEvent(QPaintEvent*) {
     shadowText(year, Qt::AlignVCenter | Qt::AlignRight, yearText_, QColor(160, 230, 255));
 }
 
-void IconStrip::hover(int icon, bool pressed) {
+void IconStrip::hover(int icon, bool buttonHeld) {
     if (icon != hovered_) {
         hovered_ = icon;
         update();
+    }
+    // With the button held the press goes wherever the pointer goes: the icon under it looks pressed
+    // and is the one the release acts on; off the icons the press is dropped.
+    if (buttonHeld) {
+        const int press = icon >= 0 && icon != kPauseIcon && !greyed(icon) ? icon : -1;
+        if (press != pressed_) {
+            pressed_ = press;
+            update();
+        }
     }
     if (icon < 0) return;
     const IconInfo& info = kIconInfo[icon];
@@ -150,7 +159,6 @@ void IconStrip::hover(int icon, bool pressed) {
         setToolTip(QString::fromUtf8(info.tip));
     else
         setToolTip(QString());
-    if (pressed != (pressed_ == icon)) update();
 }
 
 void IconStrip::mouseMoveEvent(QMouseEvent* e) {

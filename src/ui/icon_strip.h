@@ -41,7 +41,7 @@ protected:
 
 private:
     bool greyed(int icon) const;
-    void hover(int icon, bool pressed);
+    void hover(int icon, bool buttonHeld);
     QPixmap pictureFor(int icon) const;
 
     Game& game_;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,46 @@ TEST(IconStrip, HoveringPostsTheIconsOwnNoticeAsWritten) {
         EXPECT_EQ(st.statusText, c.notice ? c.notice : "之前的留言") << "icon " << c.icon;
         EXPECT_EQ(st.statusTicker, c.notice ? 0 : -1) << "icon " << c.icon;
     }
+}
+
+TEST(IconStrip, ThePressFollowsThePointerAndTheReleaseActsWhereItEnds) {
+    Strip s;
+    QSignalSpy acted(&s.strip, &IconStrip::iconActivated);
+
+    s.press(s.over(6));
+    s.move(s.over(3), true);
+    s.release(s.over(3));
+    ASSERT_EQ(acted.count(), 1);
+    EXPECT_EQ(acted.takeFirst().at(0).toInt(), 3);
+
+    // Dragged off the icons, the press is dropped.
+    s.press(s.over(3));
+    s.move(QPoint(s.strip.iconRect(15).right() + 3, s.over(3).y()), true);
+    s.release(QPoint(s.strip.iconRect(15).right() + 3, s.over(3).y()));
+    EXPECT_EQ(acted.count(), 0);
+
+    // A greyed expansion icon neither presses nor acts, also when the press arrives by dragging.
+    s.t->s().company.strengthenedThisWeek = 1;
+    s.press(s.over(14));
+    s.release(s.over(14));
+    s.press(s.over(3));
+    s.move(s.over(14), true);
+    s.release(s.over(14));
+    EXPECT_EQ(acted.count(), 0);
+}
+
+TEST(IconStrip, PauseTogglesOnEachPressAndItsReleaseDoesNothing) {
+    Strip s;
+    QSignalSpy acted(&s.strip, &IconStrip::iconActivated);
+    const QPoint pause = s.over(IconStrip::kPauseIcon);
+    s.press(pause);
+    EXPECT_EQ(s.t->s().paused, 1);
+    s.release(pause);
+    EXPECT_EQ(s.t->s().paused, 1);
+    s.press(pause);
+    s.release(pause);
+    EXPECT_EQ(s.t->s().paused, 0);
+    EXPECT_EQ(acted.count(), 0);
 }
 
 } // namespace
