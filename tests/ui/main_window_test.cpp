@@ -86,12 +86,14 @@ TEST(MainWindow, EmptyOrUnstorableNamesAreRefused) {
     ui::CompanyNameDialog naming(*p.game);
     for (const QString& bad : {QString(), QStringLiteral("会社😀")}) {
         naming.nameEdit()->setText(bad);
-        whenModal("QMessageBox", [](QWidget* box) {
+        bool refused = false;
+        whenModal("QMessageBox", [&refused](QWidget* box) {
+            refused = true;
             if (auto* b = box->findChild<QPushButton*>()) b->click();
         });
         naming.open();
         clickButton(&naming, QStringLiteral("Command1"));
-        QTest::qWait(50);
+        EXPECT_TRUE(test::waitUntil([&] { return refused; })) << bad.toStdString();
         EXPECT_TRUE(naming.isVisible()) << bad.toStdString();
         EXPECT_EQ(naming.result(), 0);
     }
@@ -106,7 +108,9 @@ TEST(MainWindow, NoFrameRunsWhileADialogIsOpen) {
     const int before = p.game->state.calendar.weekTick;
     int during = -1;
     whenModal("fGMKoudou", [&](QWidget* dialog) {
-        QTest::qWait(400);
+        // The status timer keeps going behind the dialog: five of its ticks outlast a dozen frames.
+        ShowNotice(p.game->state, "等待");
+        EXPECT_TRUE(test::waitUntil([&] { return p.game->state.statusTicker >= 5; }));
         during = p.game->state.calendar.weekTick;
         clickButton(dialog, QStringLiteral("Command1_1"));
     });
