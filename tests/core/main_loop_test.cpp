@@ -53,7 +53,9 @@ TEST(MainLoop, FourWeeksMakeAMonthAndDecemberRollsIntoTheNextYear) {
     EXPECT_EQ(t->s().calendar.week, 1);
 
     GameState& s = t->s();
+    s.secretarySettings.autoRaise = 2;
     for (StaffMember& p : s.people) p.employed = 0; // the starting employee stays out of it
+    s.people.append({.name = "甲", .portrait = 1, .employed = 1, .salary = 300'000});
     s.calendar = {.year = 1, .month = 12, .week = 4, .weekTick = 199};
     s.company.balanceWeek = 10;
     s.company.balanceMonth = 20;
@@ -62,9 +64,10 @@ TEST(MainLoop, FourWeeksMakeAMonthAndDecemberRollsIntoTheNextYear) {
     EXPECT_EQ(s.calendar.year, 2);
     EXPECT_EQ(s.calendar.month, 1);
     EXPECT_EQ(s.calendar.week, 1);
-    EXPECT_EQ(s.company.balanceWeek, 0);
-    EXPECT_EQ(s.company.balanceMonth, 0);
-    EXPECT_EQ(s.company.balanceYear, 0);
+    // The balances restart first; January's salaries are the new year's first expense.
+    EXPECT_EQ(s.company.balanceWeek, -300'000);
+    EXPECT_EQ(s.company.balanceMonth, -300'000);
+    EXPECT_EQ(s.company.balanceYear, -300'000);
 }
 
 TEST(MainLoop, BalancesClearAtTheirOwnBoundariesOnly) {
