@@ -36,7 +36,7 @@ TEST(MarketList, FirstOwnReleaseGetsTitleZeroAndAnEntryBehindTheStartingChart) {
     const int i = registerGameTitle(s, title);
     EXPECT_EQ(i, 0);
     EXPECT_EQ(s.titles.count, 1);
-    EXPECT_EQ(s.titles.count, 1);
+    EXPECT_EQ(s.rivalTitles.count, 31);
     EXPECT_EQ(s.titles[0].chartEntry, 30);
     EXPECT_EQ(s.chartOrderReset, 1);
     const RivalTitle& own = s.rivalTitles[30];
@@ -58,7 +58,7 @@ TEST(MarketList, AFullTableRefusesWithoutChangingAnything) {
     title.name = "无处可放";
     EXPECT_EQ(registerGameTitle(s, title), -1);
     EXPECT_EQ(s.titles.count, 0);
-    EXPECT_EQ(s.titles.count, 0);
+    EXPECT_EQ(s.rivalTitles.count, 257);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/rng.h"
 #include "scripted_ui.h"
 #include "staff/people.h"
 
@@ -51,6 +52,36 @@ TEST(People, AGeneratedNameFindsTheLastFreeCombination) {
     const int last = registerPerson(*t->game, 1, std::nullopt, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0);
     EXPECT_EQ(s.people[last].name, "本田 大典");
     EXPECT_THROW(generatePersonName(*t->game), std::logic_error) << "no free name is left to draw";
+}
+
+// Each attempt draws the family name, then the given name, and a taken name costs a fresh pair of
+// draws. An empty people table makes every name free, so only the draws decide.
+TEST(People, AGeneratedNameDrawsFamilyThenGivenAndRedrawsATakenOne) {
+    auto t = newTestGame();
+    GameState& s = t->s();
+    s.people.clear();
+    const int n = s.namePool.count;
+    t->game->rng.reseed(4); // whatever setup drew before, this seed draws two different indices first
+    const Rng start = t->game->rng;
+    Rng draws = start;
+    auto nameOf = [&](int family, int given) {
+        return s.namePool[family].familyName + " " + s.namePool[given].givenName;
+    };
+    const int family = draws.below(n);
+    const int given = draws.below(n);
+    ASSERT_NE(family, given) << "this seed would not tell the two draws apart";
+    const std::string first = nameOf(family, given);
+    const int family2 = draws.below(n);
+    const std::string second = nameOf(family2, draws.below(n));
+    ASSERT_NE(first, second);
+
+    const int free = registerPerson(*t->game, 1, std::nullopt, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0);
+    EXPECT_EQ(s.people[free].name, first);
+
+    t->game->rng = start;
+    const int redrawn = registerPerson(*t->game, 1, std::nullopt, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0);
+    EXPECT_EQ(s.people[redrawn].name, second) << "the first candidate is taken now";
+    EXPECT_EQ(t->game->rng.next(), draws.next()) << "two draws per attempt, nothing more";
 }
 
 TEST(People, EmployedListAndYearlyContractTotal) {

@@ -129,6 +129,7 @@ TEST(NewGame, BothModesStartARunningGame) {
         if (beginner) StartBeginnerMode(*t->game);
         StartNewGame(*t->game, "星砾", beginner);
         EXPECT_EQ(t->s().beginnerStage, beginner ? 2 : -1);
+        EXPECT_EQ(t->s().company.funds, beginner ? 1'200'000'000 : 450'000'000) << "beginner " << beginner;
         EXPECT_EQ(t->s().company.companyName, "星砾");
         EXPECT_TRUE(t->s().running);
         for (int i = 0; i < 200; ++i) stepFrame(*t->game);
