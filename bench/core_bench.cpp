@@ -1,7 +1,7 @@
 #include "app/autopilot.h"
-#include "core/main_loop.h"
 #include "core/money_text.h"
-#include "world/new_game.h"
+#include "game/new_game.h"
+#include "game/step_frame.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // the scene into its buffer at both zoom levels.
 
 #include "app/autopilot.h"
-#include "core/main_loop.h"
-#include "core/office_layout.h"
-#include "core/office_walk.h"
+#include "game/new_game.h"
+#include "game/step_frame.h"
+#include "office/office_layout.h"
+#include "office/office_walk.h"
 #include "ui/office/scene_compositor.h"
-#include "world/new_game.h"
 
 #include <QImage>
 

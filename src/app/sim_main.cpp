@@ -4,8 +4,8 @@
 #include "app/autopilot.h"
 #include "app/state_json.h"
 #include "core/game.h"
-#include "core/main_loop.h"
-#include "world/new_game.h"
+#include "game/new_game.h"
+#include "game/step_frame.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 
 #include "core/company_state.h"
 #include "core/messages_types.h"
-#include "core/office_types.h"
 #include "dev/dev_tables.h"
+#include "office/office_tables.h"
 #include "staff/staff_tables.h"
 #include "world/world_tables.h"
 
@@ -28,7 +28,9 @@ struct GameState : WorldTables, StaffTables, DevTables, OfficeTables {
     int paused = 0;
     int speedDivisor = 2;
     int soundOff = 0;
-    int beginnerStage = -1;
+    int beginnerStage = -1; // BeginnerStage
+    // 0: the guide window queues the current stage's text again on its next tick. Not saved.
+    int guideTypedLength = 0;
     int moneyFormat = 0;
     int sceneZoom = 0;
     int statusTicker = -1;

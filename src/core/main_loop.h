@@ -1,6 +1,6 @@
 #pragma once
-// The frame: one pass of the game's loop without drawing or waiting. The front end calls stepFrame
-// every 40 ms while the run flag is on and no dialog is open, then draws the scene.
+// Game time: the run flag that every dialog switches off while it is open, and the frame's length.
+// The frame itself (stepFrame) is the top of the simulation and lives in game/step_frame.h.
 
 #include "core/game.h"
 
@@ -16,11 +16,5 @@ inline int framesPerWeek(const GameState& s) {
 void RunMainLoop(Game& game);
 void PauseTime(Game& game);
 void ResumeTime(Game& game);
-
-enum class FrameResult { Continue, GameEnded };
-
-// The simulation part of one frame. Returns GameEnded when the game ended during it (bankruptcy,
-// end of the beginner mode); the caller then does not draw this frame.
-FrameResult stepFrame(Game& game);
 
 } // namespace xl

@@ -1,5 +1,6 @@
 #include "dev/market_list.h"
 
+#include "world/catalogues.h"
 #include "world/hardware_rules.h"
 
 #include <utility>
@@ -19,6 +20,11 @@ int AddRivalTitle(GameState& state, std::string name, double copiesSold, int mak
                              .reserve = 0});
     state.chartOrderReset = 1;
     return market.count - 1;
+}
+
+void registerStartingChartTitles(GameState& state) {
+    for (const ChartRow& r : startingChartTitles())
+        AddRivalTitle(state, r.name, r.copiesSold, r.maker, r.console, r.strength, r.popularity);
 }
 
 int registerGameTitle(GameState& state, GameTitle title) {

@@ -12,6 +12,9 @@ namespace xl {
 int AddRivalTitle(GameState& state, std::string name, double copiesSold, int maker, int console,
                   double curveB, double curveA);
 
+// The chart titles of the world's catalogue, before the company has released anything.
+void registerStartingChartTitles(GameState& state);
+
 // Registers a released own title at index titles.count together with its market entry (name and maker
 // −1 only; it sells through the title, not by the rival curve). Returns the title's index, or −1 and
 // changes nothing when either table is full.

@@ -7,7 +7,5 @@ namespace xl {
 
 // Opens the guide beside the main window without blocking.
 void OpenBeginnerGuide(Game& game);
-// Makes the guide queue the text of the current stage again on its next tick.
-void RestartGuideText(Game& game);
 
 } // namespace xl

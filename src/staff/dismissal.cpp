@@ -1,7 +1,7 @@
 #include "staff/dismissal.h"
 
 #include "core/messages.h"
-#include "core/office_walk.h"
+#include "office/office_walk.h"
 
 namespace xl {
 

@@ -1,10 +1,10 @@
 #include "staff/hiring.h"
 
+#include "core/beginner_stage.h"
 #include "core/funds.h"
 #include "core/messages.h"
 #include "core/money_text.h"
-#include "core/office_walk.h"
-#include "staff/beginner_guide.h"
+#include "office/office_walk.h"
 
 namespace xl {
 
@@ -50,10 +50,7 @@ std::string newEmployeeLine(int x, const std::string& companyName) {
 
 HiringWindowModel::HiringWindowModel(Game& game) : game_(game) {
     GameState& s = game.state;
-    if (s.beginnerStage == 2) {
-        s.beginnerStage = 3;
-        RestartGuideText(game);
-    }
+    AdvanceBeginnerStage(game, kGuideHire);
     auto available = [&](int i) { return inHiringPool(s, i) && s.people[i].employed == 0; };
     int pool = 0;
     for (int i = 0; i < s.people.count; ++i) pool += available(i);

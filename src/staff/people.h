@@ -27,6 +27,10 @@ int registerPerson(Game& game, int portrait, std::optional<std::string> name, do
                    double graphics, double music, double accuracy, double devSpeed, double talent,
                    int skillSlots, int level, int growth, double salary, double contractFee);
 
+// The 60 people of the world in their three groups; the graduates get generated names, hence the
+// game's generator.
+void registerPeopleOfTheWorld(Game& game);
+
 // A random family name, one blank and a random given name, drawn again until it is nobody's name.
 std::string generatePersonName(Game& game);
 

@@ -2,7 +2,7 @@
 
 #include "core/money_text.h"
 #include "core/numbers.h"
-#include "core/office_layout.h"
+#include "office/office_layout.h"
 #include "staff/people.h"
 
 namespace xl {

@@ -1,6 +1,6 @@
 #include "staff/starting_hire.h"
 
-#include "core/office_walk.h"
+#include "office/office_walk.h"
 #include "staff/hiring.h"
 
 namespace xl {

@@ -1,6 +1,6 @@
 #include "ui/frame_driver.h"
 
-#include "core/main_loop.h"
+#include "game/step_frame.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "ui/new_game_dialogs.h"
 
+#include "game/new_game.h"
 #include "ui/assets.h"
 #include "ui/icon_assets.h"
-#include "world/new_game.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,6 +4,8 @@
 
 #include "core/game.h"
 
+#include <span>
+
 namespace xl {
 
 // The eleven consoles with their media; the first one starts licensed.
@@ -20,13 +22,18 @@ void registerSkills(WorldTables& w);
 void registerAdMedia(WorldTables& w);
 void registerDevComputers(WorldTables& w);
 void registerMangaTitles(WorldTables& w);
-// The rival titles on the sales chart before the company has released anything.
-void registerStartingChartTitles(GameState& state);
+// The rival titles on the sales chart before the company has released anything; the market list
+// registers them.
+struct ChartRow {
+    const char* name;
+    double copiesSold;
+    int maker;
+    int console;
+    double strength;
+    double popularity;
+};
+std::span<const ChartRow> startingChartTitles();
 // Horses and jockeys of the racecourse, and the first race number.
 void registerRacecourse(WorldTables& w);
-
-// The 60 people of the world in their three groups; the graduates get generated names, hence the
-// game's generator.
-void registerPeopleOfTheWorld(Game& game);
 
 } // namespace xl

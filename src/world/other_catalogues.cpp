@@ -1,4 +1,3 @@
-#include "dev/market_list.h"
 #include "world/catalogue_registration.h"
 #include "world/catalogues.h"
 
@@ -56,15 +55,6 @@ struct TenantRow {
     const char* name;
     double price;
     const char* description;
-};
-
-struct ChartRow {
-    const char* name;
-    double copiesSold;
-    int maker;
-    int console;
-    double strength;
-    double popularity;
 };
 
 struct HorseRow {
@@ -318,9 +308,8 @@ void registerMangaTitles(WorldTables& w) {
         registerManga(w, r.title, r.author, r.popularityText, r.popularityScore, r.publisher, r.rightsFee);
 }
 
-void registerStartingChartTitles(GameState& state) {
-    for (const ChartRow& r : kChartTitles)
-        AddRivalTitle(state, r.name, r.copiesSold, r.maker, r.console, r.strength, r.popularity);
+std::span<const ChartRow> startingChartTitles() {
+    return kChartTitles;
 }
 
 void registerRacecourse(WorldTables& w) {

@@ -1,7 +1,7 @@
 #include "app/autopilot.h"
 #include "app/state_json.h"
-#include "core/main_loop.h"
-#include "world/new_game.h"
+#include "game/new_game.h"
+#include "game/step_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/funds.h"
-#include "core/main_loop.h"
+#include "game/step_frame.h"
 #include "scripted_ui.h"
 
 #include <gtest/gtest.h>

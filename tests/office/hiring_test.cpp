@@ -1,8 +1,8 @@
 #include "app/autopilot.h"
-#include "core/office_layout.h"
+#include "game/new_game.h"
+#include "office/office_layout.h"
 #include "office_fixture.h"
 #include "staff/hiring.h"
-#include "world/new_game.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh company with helpers to move its office along without the rest of the frame.
 
-#include "core/office_step.h"
-#include "core/office_walk.h"
+#include "office/office_step.h"
+#include "office/office_walk.h"
 #include "scripted_ui.h"
 #include "staff/hiring.h"
 

@@ -1,7 +1,7 @@
 #include "core/asset_names.h"
-#include "core/office_layout.h"
-#include "core/office_scene.h"
-#include "core/office_sprites.h"
+#include "office/office_layout.h"
+#include "office/office_scene.h"
+#include "office/office_sprites.h"
 #include "office_fixture.h"
 
 #include <gmock/gmock.h>

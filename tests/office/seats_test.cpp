@@ -1,5 +1,5 @@
 #include "core/asset_names.h"
-#include "core/office_layout.h"
+#include "office/office_layout.h"
 #include "office_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/money_text.h"
-#include "core/office_layout.h"
+#include "office/office_layout.h"
 #include "office_fixture.h"
 #include "staff/staff_list.h"
 

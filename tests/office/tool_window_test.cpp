@@ -1,6 +1,6 @@
-#include "core/office_layout.h"
-#include "core/office_scene.h"
-#include "core/office_tool_window.h"
+#include "office/office_layout.h"
+#include "office/office_scene.h"
+#include "office/office_tool_window.h"
 #include "office_fixture.h"
 #include "staff/dismissal.h"
 

@@ -1,7 +1,7 @@
 #include "core/rng.h"
+#include "game/new_game.h"
 #include "scripted_ui.h"
 #include "staff/starting_hire.h"
-#include "world/new_game.h"
 
 #include <gtest/gtest.h>
 

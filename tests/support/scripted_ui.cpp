@@ -1,6 +1,6 @@
 #include "scripted_ui.h"
 
-#include "world/new_game.h"
+#include "game/new_game.h"
 
 namespace xl::test {
 

@@ -1,6 +1,7 @@
 // Every window of the game built so far opens and closes on a fresh game without error.
 
 #include "core/main_loop.h"
+#include "game/new_game.h"
 #include "modal_helpers.h"
 #include "program.h"
 #include "ui/conversation_dialog.h"
@@ -13,7 +14,6 @@
 #include "ui/staff/staff_list_window.h"
 #include "ui/tool/tool_window.h"
 #include "ui/yes_no_dialog.h"
-#include "world/new_game.h"
 
 #include <QAction>
 #include <QMdiArea>

@@ -1,5 +1,6 @@
 #include "core/main_loop.h"
 #include "core/messages.h"
+#include "game/new_game.h"
 #include "modal_helpers.h"
 #include "program.h"
 #include "scripted_ui.h"
@@ -9,7 +10,6 @@
 #include "ui/new_game_dialogs.h"
 #include "ui/qt_ui.h"
 #include "ui/yes_no_dialog.h"
-#include "world/new_game.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 
 #include "core/clock.h"
 #include "core/game.h"
+#include "game/new_game.h"
 #include "ui/main_window.h"
 #include "ui/qt_ui.h"
-#include "world/new_game.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
-#include "core/office_scene.h"
-#include "core/office_sprites.h"
+#include "office/office_scene.h"
+#include "office/office_sprites.h"
 #include "ui/office/scene_compositor.h"
 
 #include <QImage>

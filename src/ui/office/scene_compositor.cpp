@@ -1,7 +1,7 @@
 #include "ui/office/scene_compositor.h"
 
 #include "core/asset_names.h"
-#include "core/office_scene.h"
+#include "office/office_scene.h"
 #include "ui/assets.h"
 
 #include <QPainter>

@@ -3,7 +3,7 @@
 // actions. It keeps nothing of the game; every frame it composes again from the state.
 
 #include "core/game.h"
-#include "core/office_scene.h"
+#include "office/office_scene.h"
 #include "ui/office/scene_compositor.h"
 
 #include <QWidget>

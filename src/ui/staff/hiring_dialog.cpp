@@ -1,7 +1,7 @@
 #include "ui/staff/hiring_dialog.h"
 
 #include "core/money_text.h"
-#include "staff/skill_lines.h"
+#include "office/skill_lines.h"
 #include "ui/staff/person_widgets.h"
 
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // workstation page, redrawn from the game every 100 ms.
 
 #include "core/game.h"
-#include "core/office_tool_window.h"
+#include "office/office_tool_window.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "core/funds.h"
-#include "core/main_loop.h"
 #include "core/messages.h"
+#include "game/step_frame.h"
 #include "scripted_ui.h"
 
 #include <gtest/gtest.h>

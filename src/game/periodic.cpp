@@ -1,4 +1,4 @@
-#include "core/periodic.h"
+#include "game/periodic.h"
 
 namespace xl {
 

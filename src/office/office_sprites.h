@@ -3,7 +3,7 @@
 // moves every scene object makes (show at a point, hide, change cell).
 
 #include "core/asset_names.h"
-#include "core/office_types.h"
+#include "office/office_tables.h"
 
 namespace xl {
 

@@ -1,4 +1,4 @@
-#include "staff/skill_lines.h"
+#include "office/skill_lines.h"
 
 namespace xl {
 

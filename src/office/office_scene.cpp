@@ -1,11 +1,12 @@
-#include "core/office_scene.h"
+#include "office/office_scene.h"
+
+#include "core/beginner_stage.h"
 
 #include "core/asset_names.h"
 #include "core/numbers.h"
-#include "core/office_layout.h"
-#include "core/office_sprites.h"
-#include "core/office_walk.h"
-#include "staff/beginner_guide.h"
+#include "office/office_layout.h"
+#include "office/office_sprites.h"
+#include "office/office_walk.h"
 
 #include <algorithm>
 
@@ -279,10 +280,7 @@ void sceneRightDown(Game& game, int cx, int cy) {
     if (inWorkstationArea(p)) return;
     if (const int seat = seatRegionAt(p)) s.seatTarget = seat;
     if (inLounge(p)) s.seatTarget = kLoungeSeat;
-    if (s.beginnerStage == 6) {
-        s.beginnerStage = 7;
-        RestartGuideText(game);
-    }
+    AdvanceBeginnerStage(game, kGuideSeatStaff);
     const int slot = s.selectedWalker;
     const int person = s.company.roster[static_cast<std::size_t>(slot)];
     const double stress = person >= 0 ? s.people[person].stress : 0;

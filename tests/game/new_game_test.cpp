@@ -1,8 +1,8 @@
 #include "app/state_json.h"
-#include "core/main_loop.h"
 #include "dev/market_list.h"
+#include "game/new_game.h"
+#include "game/step_frame.h"
 #include "scripted_ui.h"
-#include "world/new_game.h"
 
 #include <gtest/gtest.h>
 

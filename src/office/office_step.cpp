@@ -1,8 +1,8 @@
-#include "core/office_step.h"
+#include "office/office_step.h"
 
 #include "core/asset_names.h"
-#include "core/office_sprites.h"
-#include "core/office_walk.h"
+#include "office/office_sprites.h"
+#include "office/office_walk.h"
 
 namespace xl {
 

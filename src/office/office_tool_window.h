@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/game_state.h"
-#include "staff/skill_lines.h"
+#include "office/skill_lines.h"
 
 #include <array>
 #include <string>

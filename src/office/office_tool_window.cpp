@@ -1,9 +1,9 @@
-#include "core/office_tool_window.h"
+#include "office/office_tool_window.h"
 
 #include "core/messages.h"
 #include "core/money_text.h"
 #include "core/numbers.h"
-#include "core/office_layout.h"
+#include "office/office_layout.h"
 
 namespace xl {
 

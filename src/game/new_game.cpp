@@ -1,13 +1,16 @@
-#include "world/new_game.h"
+#include "game/new_game.h"
 
+#include "core/beginner_stage.h"
 #include "core/main_loop.h"
 #include "core/messages.h"
-#include "core/office_setup.h"
 #include "core/text_codec.h"
+#include "dev/market_list.h"
+#include "game/game_windows.h"
+#include "office/office_setup.h"
 #include "staff/beginner_guide.h"
+#include "staff/people.h"
 #include "staff/starting_hire.h"
 #include "world/catalogues.h"
-#include "world/game_windows.h"
 
 #include <algorithm>
 #include <memory>
@@ -75,12 +78,12 @@ void NewGameSetup(Game& game) {
 }
 
 void StartNormalMode(Game& game) {
-    game.state.beginnerStage = -1;
+    game.state.beginnerStage = kNormalGame;
 }
 
 void StartBeginnerMode(Game& game) {
     GameState& s = game.state;
-    s.beginnerStage = 0;
+    s.beginnerStage = kGuideIntro;
     const SecretaryMessage intro{.text = "初学者模式将对游戏的各项操作进行说明。",
                                  .caption = "初学者模式",
                                  .portrait = 3,
@@ -91,7 +94,7 @@ void StartBeginnerMode(Game& game) {
     limits.text = "资金比普通模式更多，但是无法保存游戏。而且只能玩到第３年。";
     limits.show = 1;
     SayLine(game, limits);
-    s.beginnerStage = 1;
+    s.beginnerStage = kGuideCompanyName;
     OpenBeginnerGuide(game);
 }
 
@@ -112,16 +115,13 @@ std::optional<std::string> companyNameProblem(std::string_view name) {
 void StartNewGame(Game& game, const std::string& companyName, bool beginner) {
     GameState& s = game.state;
     ClearAllState(s);
-    s.beginnerStage = beginner ? 1 : -1;
+    s.beginnerStage = beginner ? kGuideCompanyName : kNormalGame;
     s.company.companyName = companyName;
     NewGameSetup(game);
     CloseGameWindows(game);
     OpenGameWindows(game);
     hireStartingEmployee(game);
-    if (s.beginnerStage == 1) {
-        s.beginnerStage = 2;
-        RestartGuideText(game);
-    }
+    AdvanceBeginnerStage(game, kGuideCompanyName);
     RunMainLoop(game);
 }
 

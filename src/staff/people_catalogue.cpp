@@ -1,5 +1,4 @@
 #include "staff/people.h"
-#include "world/catalogues.h"
 
 #include <array>
 #include <optional>

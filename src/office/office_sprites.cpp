@@ -1,4 +1,4 @@
-#include "core/office_sprites.h"
+#include "office/office_sprites.h"
 
 #include <cmath>
 #include <stdexcept>

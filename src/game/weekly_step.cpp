@@ -1,4 +1,4 @@
-#include "core/weekly_step.h"
+#include "game/weekly_step.h"
 
 #include "core/funds.h"
 #include "core/messages.h"

@@ -1,7 +1,7 @@
-#include "core/office_setup.h"
+#include "office/office_setup.h"
 
-#include "core/office_layout.h"
-#include "core/office_sprites.h"
+#include "office/office_layout.h"
+#include "office/office_sprites.h"
 
 namespace xl {
 

@@ -1,7 +1,7 @@
-#include "core/office_walk.h"
+#include "office/office_walk.h"
 
-#include "core/office_layout.h"
-#include "core/office_sprites.h"
+#include "office/office_layout.h"
+#include "office/office_sprites.h"
 
 #include <initializer_list>
 

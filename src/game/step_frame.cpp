@@ -1,0 +1,39 @@
+#include "game/step_frame.h"
+
+#include "core/funds.h"
+#include "game/periodic.h"
+#include "game/weekly_step.h"
+#include "office/office_step.h"
+
+namespace xl {
+
+FrameResult stepFrame(Game& game) {
+    GameState& s = game.state;
+    s.frameStart = game.clock.nowMs();
+
+    if (s.paused == 0) {
+        GameCalendar& cal = s.calendar;
+        cal.weekTick += 1;
+        if (cal.weekTick >= 80 * s.speedDivisor && s.company.strengthenedThisWeek == 0)
+            TryAutomaticProductivityRaise(game);
+        if (cal.weekTick >= framesPerWeek(s)) {
+            cal.weekTick = 0;
+            WeeklyStep(game);
+            // The weekly step can end the game (the beginner mode's last week): nothing else runs.
+            if (!s.inProgress) return FrameResult::GameEnded;
+        }
+        RunPeriodicRoutine(game);
+        UpdateRoomDisplays(game);
+        for (int k = 0; k < s.walkers.count; ++k) {
+            if (s.walkers[k].state >= 0) StepWalker(game, k);
+        }
+        if (s.company.funds < 0) {
+            CheckBankruptcy(game);
+            return FrameResult::GameEnded;
+        }
+        SetCalendarSprites(game);
+    }
+    return s.inProgress ? FrameResult::Continue : FrameResult::GameEnded;
+}
+
+} // namespace xl
