@@ -1,34 +1,51 @@
 #include "app/autopilot.h"
 
 #include "core/game.h"
+#include "core/window_state.h"
 #include "staff/hiring.h"
 
 #include <cstdio>
 
 namespace xl {
 
-void AutoPilot::showConversation(const Conversation& conversation) {
-    linesRead += conversation.lines.size();
-    if (!verbose) return;
-    for (const std::string& line : conversation.lines)
-        std::printf("[%s] %s: %s\n", conversation.caption.c_str(), conversation.speaker.c_str(),
-                    line.c_str());
+Answer AutoPilot::ask(const Request& r) {
+    switch (r.window) {
+    case WindowId::Conversation: {
+        const Conversation& c = r.conversation;
+        linesRead += c.lines.size();
+        if (verbose)
+            for (const std::string& line : c.lines)
+                std::fprintf(stderr, "[%s] %s: %s\n", c.caption.c_str(), c.speaker.c_str(), line.c_str());
+        return Answer{};
+    }
+    case WindowId::YesNo:
+        ++questions;
+        if (verbose) std::fprintf(stderr, "[应答] %s -> 是\n", r.text.c_str());
+        return Answer::yes();
+    case WindowId::MessageBox:
+        warnings.push_back(r.text);
+        return Answer{};
+    default:
+        // A window the pilot has no policy for is closed without a choice, as a cautious player would.
+        return Answer{};
+    }
 }
 
-bool AutoPilot::askYesNo(std::string_view question) {
-    ++questions;
-    if (verbose) std::printf("[应答] %.*s -> 是\n", static_cast<int>(question.size()), question.data());
-    return true;
+void AutoPilot::openWindow(WindowId id) {
+    open_.insert(id);
+    if (game_) setWindowShow(game_->state, id, kWindowOpen);
 }
 
-void AutoPilot::warn(std::string_view caption, std::string_view text) {
-    warnings.emplace_back(text);
+void AutoPilot::closeWindow(WindowId id) {
+    if (open_.erase(id) == 0) return;
+    if (game_) setWindowShow(game_->state, id, kWindowClosed);
 }
 
 void AutoPilot::playSound(int) {}
 
 void AutoPilot::returnToTitle() {
     atTitle = true;
+    while (!open_.empty()) closeWindow(*open_.begin());
 }
 
 int AutoPilot::hireUpTo(Game& game, int staff, double reserve) {

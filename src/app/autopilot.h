@@ -4,6 +4,7 @@
 #include "core/ui.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,15 @@ struct Game;
 
 class AutoPilot final : public Ui {
 public:
-    void showConversation(const Conversation& conversation) override;
-    bool askYesNo(std::string_view question) override;
-    void warn(std::string_view caption, std::string_view text) override;
+    // The game whose windows the pilot keeps the books of; set once the game exists.
+    void attach(Game* game) { game_ = game; }
+
+    Answer ask(const Request& request) override;
+    void openWindow(WindowId id) override;
+    void closeWindow(WindowId id) override;
+    bool isOpen(WindowId id) const override { return open_.contains(id); }
     void playSound(int n) override;
     void returnToTitle() override;
-    void closeGameWindows() override {}
-    void openGameWindows() override {}
 
     // Plays the hiring window: takes the cheapest candidate it can pay while keeping `reserve`, until
     // the company has `staff` employees, the office is full or nobody affordable is offered.
@@ -31,6 +34,10 @@ public:
     std::uint64_t questions = 0;
     bool atTitle = false;
     std::vector<std::string> warnings;
+
+private:
+    Game* game_ = nullptr;
+    std::set<WindowId> open_;
 };
 
 } // namespace xl

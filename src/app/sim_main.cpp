@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
         pilot.verbose = opt.verbose;
         xl::ManualClock clock;
         auto game = std::make_unique<xl::Game>(pilot, clock, opt.seed);
+        pilot.attach(game.get());
         xl::StartNewGame(*game, opt.companyName, opt.beginner);
         if (opt.staff > 0) pilot.hireUpTo(*game, static_cast<int>(opt.staff));
 

@@ -4,11 +4,13 @@
 
 #include "core/company_state.h"
 #include "core/messages_types.h"
+#include "core/windows.h"
 #include "dev/dev_tables.h"
 #include "office/office_tables.h"
 #include "staff/staff_tables.h"
 #include "world/world_tables.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +43,9 @@ struct GameState : WorldTables, StaffTables, DevTables, OfficeTables {
     int iconAnimState = 0;
     int iconAnimFrame = 0; // 0: no window-icon animation running
     int raiseMainWindow = 0;
+    // Which child windows are open (the main window's numbered slots) and how every window stands.
+    std::array<int, kWindowOpenSlots> windowOpen{};
+    std::array<WindowPlace, kWindowPlaceEntries> windowPlace{};
 
     // The run flag (the main window's Timer1): frames advance only while it is on.
     bool running = false;

@@ -68,7 +68,8 @@ void SayLine(Game& game, const SecretaryMessage& line) {
 
     conv.lines = std::move(s.dialogQueue);
     s.dialogQueue.clear();
-    withTimeStopped(game, [&] { game.ui.showConversation(conv); });
+    Ask(game,
+        Request{.window = WindowId::Conversation, .caption = conv.caption, .conversation = std::move(conv)});
 }
 
 void SecretarySays(Game& game, std::string text) {
@@ -88,10 +89,23 @@ void EmployeeSays(Game& game, int person, std::string text, int show) {
                                    .show = show});
 }
 
+Answer Ask(Game& game, const Request& request) {
+    return withTimeStopped(game, [&] { return game.ui.ask(request); });
+}
+
 bool AskYesNo(Game& game, std::string_view question) {
-    const bool yes = withTimeStopped(game, [&] { return game.ui.askYesNo(question); });
+    const bool yes = Ask(game, Request{.window = WindowId::YesNo,
+                                       .kind = AskKind::YesNo,
+                                       .caption = "应答",
+                                       .text = std::string(question)})
+                         .accepted;
     game.state.askAnswer = yes ? 0 : 1;
     return yes;
+}
+
+void ShowWarning(Game& game, std::string caption, std::string text) {
+    Ask(game,
+        Request{.window = WindowId::MessageBox, .caption = std::move(caption), .text = std::move(text)});
 }
 
 void ShowNotice(GameState& state, std::string text) {

@@ -18,8 +18,15 @@ void SecretaryQueues(Game& game, std::string text);
 // An employee speaking with caption "社员", own portrait and the label "社员　" + name.
 void EmployeeSays(Game& game, int person, std::string text, int show = 1);
 
+// Opens a modal window and returns the player's answer; game time stands still meanwhile (only if
+// it was running, and only what this window stopped is resumed).
+Answer Ask(Game& game, const Request& request);
+
 // Asks in the yes/no window; the answer is also left in GameState.askAnswer (0 = "是").
 bool AskYesNo(Game& game, std::string_view question);
+
+// The system's warning box, used for file errors; play continues afterwards.
+void ShowWarning(Game& game, std::string caption, std::string text);
 
 void ShowNotice(GameState& state, std::string text);
 void PlaySound(Game& game, int n);

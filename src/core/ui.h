@@ -1,31 +1,73 @@
 #pragma once
-// The simulation's only way to reach the player. The Qt adapter opens modal dialogs, the test adapter
-// answers from a script, the autopilot of the headless runner decides by itself. Every call returns
-// once the player has answered, exactly as the game reads.
+// The simulation's only way to reach the player. The Qt adapter opens the game's windows, the test
+// adapter answers from a script, the autopilot of the headless runner decides by itself. A new window
+// is one row in the window table (core/windows.h) and one view; the port itself never grows.
 
 #include "core/messages_types.h"
+#include "core/windows.h"
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace xl {
+
+// A window with rules of its own keeps them in a model of the simulation; the request hands the
+// model to the view, which drives it and draws what it says.
+class WindowModel {
+public:
+    virtual ~WindowModel() = default;
+};
+
+// What a modal question asks of the player.
+enum class AskKind {
+    Acknowledge, // read it and close (a conversation, a message box, an animation)
+    YesNo,       // 是 or 否
+    Choose,      // one of `choices`, or cancel
+    Text,        // a text of at most `maxLength` characters, or cancel
+    Number,      // a number within [minValue, maxValue], or cancel
+};
+
+struct Request {
+    WindowId window = WindowId::Conversation;
+    AskKind kind = AskKind::Acknowledge;
+    std::string caption;
+    std::string text;          // the question, the message or the prompt
+    Conversation conversation; // WindowId::Conversation: the lines and who says them
+    std::vector<std::string> choices;
+    int initialChoice = 0;
+    std::string initialText;
+    int maxLength = 0;
+    double minValue = 0;
+    double maxValue = 0;
+    double initialValue = 0;
+    WindowModel* model = nullptr;
+};
+
+struct Answer {
+    bool accepted = false; // 是, 决定, OK; false for 否 and 取消
+    int choice = -1;
+    std::string text;
+    double number = 0;
+
+    static Answer yes() { return Answer{.accepted = true}; }
+    static Answer no() { return Answer{}; }
+    static Answer chose(int c) { return Answer{.accepted = true, .choice = c}; }
+};
 
 class Ui {
 public:
     virtual ~Ui() = default;
 
-    // Shows the lines one after another in one window; returns when the window has closed.
-    virtual void showConversation(const Conversation& conversation) = 0;
-    // The yes/no window; true for "是".
-    virtual bool askYesNo(std::string_view question) = 0;
-    // A warning box, used for file errors; play continues afterwards.
-    virtual void warn(std::string_view caption, std::string_view text) = 0;
+    // A modal window: returns once the player has answered and the window has closed.
+    virtual Answer ask(const Request& request) = 0;
+    // Child windows of the main window, opened without blocking. Opening one that is open brings it
+    // back; closing one that is closed does nothing.
+    virtual void openWindow(WindowId id) = 0;
+    virtual void closeWindow(WindowId id) = 0;
+    virtual bool isOpen(WindowId id) const = 0;
     virtual void playSound(int n) = 0;
     // Closes every window of the running game and shows the title screen.
     virtual void returnToTitle() = 0;
-    // The child windows a running game keeps beside the main window (scene, tool window, own titles,
-    // staff list …): closed when a game is set up, opened again once it stands.
-    virtual void closeGameWindows() = 0;
-    virtual void openGameWindows() = 0;
 };
 
 } // namespace xl

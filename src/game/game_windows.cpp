@@ -1,12 +1,17 @@
 #include "game/game_windows.h"
 
+#include "core/window_state.h"
+
 namespace xl {
 
 void CloseGameWindows(Game& game) {
-    game.ui.closeGameWindows();
+    // The guide stays: a beginner game opens it before the company is named.
+    for (const WindowInfo& w : windowTable())
+        if (w.kind == WindowKind::Child && w.id != WindowId::Guide) CloseWindow(game, w.id);
 }
+
 void OpenGameWindows(Game& game) {
-    game.ui.openGameWindows();
+    for (WindowId id : kGameWindows) OpenWindow(game, id);
 }
 
 } // namespace xl

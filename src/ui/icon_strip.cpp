@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/money_text.h"
+#include "core/settings.h"
 #include "ui/assets.h"
 #include "ui/icon_assets.h"
 
@@ -38,17 +39,13 @@ const IconInfo kIconInfo[IconStrip::kIcons] = {
     {"前往银行，可以申请贷款。", "前往银行"},
 };
 
-bool isExpansionIcon(int icon) {
-    return icon >= 12 && icon <= 14;
-}
-
 } // namespace
 
 IconStrip::IconStrip(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
     setMouseTracking(true);
     setFixedHeight(icons::kStripHeight);
     available_.fill(false);
-    available_[kPauseIcon] = true;
+    available_[kIconPause] = true;
 }
 
 QSize IconStrip::sizeHint() const {
@@ -71,14 +68,14 @@ int IconStrip::iconAt(QPoint p) const {
 }
 
 bool IconStrip::greyed(int icon) const {
-    return isExpansionIcon(icon) && game_.state.company.strengthenedThisWeek == 1;
+    return isExpansionIcon(icon) && !expansionAvailable(game_.state);
 }
 
 QPixmap IconStrip::pictureFor(int icon) const {
-    if (greyed(icon)) return picture(icons::greyed(icon - 12));
-    if (icon == kPauseIcon && game_.state.paused == 1) return picture(icons::pressed(icon));
+    if (greyed(icon)) return picture(icons::greyed(icon - kIconFame));
+    if (icon == kIconPause && game_.state.paused == 1) return picture(icons::pressed(icon));
     if (icon == pressed_ && available_[static_cast<std::size_t>(icon)]) return picture(icons::pressed(icon));
-    if (icon == hovered_ && icon != kPauseIcon) return picture(icons::hover(icon));
+    if (icon == hovered_ && icon != kIconPause) return picture(icons::hover(icon));
     return picture(icons::normal(icon));
 }
 
@@ -145,7 +142,7 @@ void IconStrip::hover(int icon, bool buttonHeld) {
     // With the button held the press goes wherever the pointer goes: the icon under it looks pressed
     // and is the one the release acts on; off the icons the press is dropped.
     if (buttonHeld) {
-        const int press = icon >= 0 && icon != kPauseIcon && !greyed(icon) ? icon : -1;
+        const int press = icon >= 0 && icon != kIconPause && !greyed(icon) ? icon : -1;
         if (press != pressed_) {
             pressed_ = press;
             update();
@@ -181,9 +178,9 @@ void IconStrip::mousePressEvent(QMouseEvent* e) {
     }
     const int icon = iconAt(pos);
     if (icon < 0) return;
-    if (icon == kPauseIcon) {
+    if (icon == kIconPause) {
         // The pause switch acts on the press; its release does nothing.
-        game_.state.paused = game_.state.paused == 0 ? 1 : 0;
+        TogglePause(game_.state);
         update();
         return;
     }

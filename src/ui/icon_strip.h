@@ -3,6 +3,7 @@
 // Hovering posts the icon's notice; pressing shows the pressed picture; releasing acts.
 
 #include "core/game.h"
+#include "ui/icon_ids.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -15,12 +16,12 @@ namespace xl::ui {
 class IconStrip : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kIcons = 16;
-    static constexpr int kPauseIcon = 11; // icon 33 of the picture triples
+    static constexpr int kIcons = kStripIconCount;
     IconStrip(Game& game, QWidget* parent = nullptr);
 
     // Whether icon i's action can run (its window exists yet); others are drawn dimmed and do nothing.
     void setAvailable(int icon, bool available);
+    bool available(int icon) const { return available_[static_cast<std::size_t>(icon)]; }
     // Icon index → x of the icon's left edge.
     QRect iconRect(int icon) const;
     int iconAt(QPoint p) const;

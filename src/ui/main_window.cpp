@@ -2,6 +2,7 @@
 
 #include "core/funds.h"
 #include "core/messages.h"
+#include "core/settings.h"
 #include "core/status_timer.h"
 #include "ui/assets.h"
 #include "ui/backdrop_area.h"
@@ -10,8 +11,9 @@
 #include "ui/icon_strip.h"
 #include "ui/modal_dialog.h"
 #include "ui/new_game_dialogs.h"
-#include "ui/office/office_windows.h"
 #include "ui/sound_player.h"
+#include "ui/window_host.h"
+#include "ui/window_views.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,8 +33,6 @@ namespace xl::ui {
 namespace {
 constexpr QSize kTitleSize(8500 / 15, 6800 / 15);
 constexpr QSize kGameSize(10800 / 15, 8280 / 15);
-constexpr int kHiringIcon = 3;
-constexpr int kStaffListIcon = 6;
 } // namespace
 
 MainWindow::MainWindow(Game& game, QWidget* parent)
@@ -70,9 +70,11 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     layout->addWidget(noticePanel_);
     setCentralWidget(central);
 
-    office_ = new OfficeWindows(game_, area_, this);
-    connect(driver_, &FrameDriver::frameStepped, office_, &OfficeWindows::frameStepped);
-    for (int icon : {kHiringIcon, kStaffListIcon}) strip_->setAvailable(icon, true);
+    windows_ = new WindowHost(game_, area_, this);
+    connect(driver_, &FrameDriver::frameStepped, windows_, &WindowHost::frameStepped);
+    for (int icon = 0; icon < kStripIconCount; ++icon)
+        if (const auto id = kIconWindows[static_cast<std::size_t>(icon)].window)
+            strip_->setAvailable(icon, hasView(*id));
 
     connect(strip_, &IconStrip::iconActivated, this, &MainWindow::onIcon);
     connect(strip_, &IconStrip::fundsLabelClicked, this, [this] { area_->setBackdrop(QPixmap()); });
@@ -110,14 +112,32 @@ QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& te
     return a;
 }
 
+QAction* MainWindow::addWindowItem(QMenu* menu, const QString& name, const QString& text, WindowId id) {
+    const bool toggles = windowInfo(id).kind == WindowKind::Child;
+    QAction* a = hasView(id) ? addItem(menu, name, text, [this, id, toggles] { showWindow(id, toggles); })
+                             : addItem(menu, name, text, nullptr);
+    a->setProperty("windowId", static_cast<int>(id));
+    return a;
+}
+
+void MainWindow::showWindow(WindowId id, bool toggles) {
+    if (windowInfo(id).kind == WindowKind::Modal)
+        windows_->runModal(id);
+    else if (toggles)
+        windows_->toggle(id);
+    else
+        windows_->open(id);
+}
+
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(QStringLiteral("菜单(&M)"));
     file->setObjectName(QStringLiteral("mMenu"));
     addItem(file, QStringLiteral("mMenuNew"), QStringLiteral("开始新游戏(&N)"), [this] { newGame(); });
-    saveItem_ = addItem(file, QStringLiteral("mMenuSave"), QStringLiteral("保存游戏(&S)"), nullptr);
-    addItem(file, QStringLiteral("mMenuLoad"), QStringLiteral("读取游戏(&L)"), nullptr);
+    saveItem_ =
+        addWindowItem(file, QStringLiteral("mMenuSave"), QStringLiteral("保存游戏(&S)"), WindowId::SaveGame);
+    addWindowItem(file, QStringLiteral("mMenuLoad"), QStringLiteral("读取游戏(&L)"), WindowId::LoadGame);
     file->addSeparator();
     addItem(file, QStringLiteral("mMenuEnd"), QStringLiteral("结束游戏(&E)"), [this] { close(); });
 
@@ -128,41 +148,49 @@ void MainWindow::buildMenus() {
     addItem(expand, QStringLiteral("mKoudouTimeido"), QStringLiteral("拓展知名度(&T)"), nullptr);
     addItem(expand, QStringLiteral("mKoudouLibary"), QStringLiteral("开发类型(&L)"), nullptr);
     addItem(expand, QStringLiteral("mKoudouZoukyou"), QStringLiteral("提高生产力(&Z)"), nullptr);
-    addItem(act, QStringLiteral("mKoudouKoyou"), QStringLiteral("招募新社员(&K)"),
-            [this] { office_->openHiring(); });
-    addItem(act, QStringLiteral("mKoudouHeadhunt"), QStringLiteral("社员挖角(&H)"), nullptr);
-    addItem(act, QStringLiteral("mKoudouHisyo"), QStringLiteral("秘书(&H)"), nullptr);
-    addItem(act, QStringLiteral("mKoudouHisyoChange"), QStringLiteral("更换秘书(&J)"), nullptr);
-    addItem(act, QStringLiteral("mKoudouBank"), QStringLiteral("前往银行(&B)"), nullptr);
-    addItem(act, QStringLiteral("mKoudouComputer"), QStringLiteral("购买开发计算机(&P)"), nullptr);
+    addWindowItem(act, QStringLiteral("mKoudouKoyou"), QStringLiteral("招募新社员(&K)"), WindowId::Hiring);
+    addWindowItem(act, QStringLiteral("mKoudouHeadhunt"), QStringLiteral("社员挖角(&H)"),
+                  WindowId::HeadhuntSelect);
+    addWindowItem(act, QStringLiteral("mKoudouHisyo"), QStringLiteral("秘书(&H)"), WindowId::SecretarySetup);
+    addWindowItem(act, QStringLiteral("mKoudouHisyoChange"), QStringLiteral("更换秘书(&J)"),
+                  WindowId::SecretaryHire);
+    addWindowItem(act, QStringLiteral("mKoudouBank"), QStringLiteral("前往银行(&B)"), WindowId::Bank);
+    addWindowItem(act, QStringLiteral("mKoudouComputer"), QStringLiteral("购买开发计算机(&P)"),
+                  WindowId::BuyComputer);
     addItem(act, QStringLiteral("mKoudouBackupK"), QStringLiteral("购买备份设备(&B)"),
             [this] { BuyBackupDevice(game_); });
-    addItem(act, QStringLiteral("mKoudouLicense"), QStringLiteral("获得硬件开发许可(&L)"), nullptr);
-    addItem(act, QStringLiteral("mKoudouSkill"), QStringLiteral("购买技能(&T)"), nullptr);
+    addWindowItem(act, QStringLiteral("mKoudouLicense"), QStringLiteral("获得硬件开发许可(&L)"),
+                  WindowId::Licence);
+    addWindowItem(act, QStringLiteral("mKoudouSkill"), QStringLiteral("购买技能(&T)"), WindowId::BuySkill);
     QMenu* play = act->addMenu(QStringLiteral("去玩游戏(&A)"));
     play->setObjectName(QStringLiteral("mKoudouAsobi"));
-    addItem(play, QStringLiteral("mAsobiKeiba"), QStringLiteral("赛马(&K)"), nullptr);
-    addItem(play, QStringLiteral("mAsobiPoker"), QStringLiteral("玩扑克牌(&P)"), nullptr);
-    addItem(play, QStringLiteral("mAsobiBJ"), QStringLiteral("玩二十一点&B)"), nullptr);
+    addWindowItem(play, QStringLiteral("mAsobiKeiba"), QStringLiteral("赛马(&K)"), WindowId::Racecourse);
+    addWindowItem(play, QStringLiteral("mAsobiPoker"), QStringLiteral("玩扑克牌(&P)"), WindowId::Poker);
+    addWindowItem(play, QStringLiteral("mAsobiBJ"), QStringLiteral("玩二十一点&B)"), WindowId::Blackjack);
     // The amusements are reached through the club in the building, never from this menu.
     play->setEnabled(false);
 
     QMenu* info = bar->addMenu(QStringLiteral("信息(&I)"));
     info->setObjectName(QStringLiteral("mInfo"));
-    addItem(info, QStringLiteral("mInfoSyain"), QStringLiteral("全体社员信息(&S)"),
-            [this] { office_->toggleStaffList(); });
-    addItem(info, QStringLiteral("mInfoZisya"), QStringLiteral("自社发售的游戏(&Z)"), nullptr);
-    addItem(info, QStringLiteral("mInfoTop100"), QStringLiteral("总销量排名100(&T)"), nullptr);
-    addItem(info, QStringLiteral("mInfoHard"), QStringLiteral("现在发售的游戏机(&H)"), nullptr);
-    addItem(info, QStringLiteral("mInfoOwnHard"), QStringLiteral("自社发售的游戏机(&U)"), nullptr);
-    addItem(info, QStringLiteral("mInfoRank"), QStringLiteral("达成时间列表(&R)"), nullptr);
+    addWindowItem(info, QStringLiteral("mInfoSyain"), QStringLiteral("全体社员信息(&S)"),
+                  WindowId::StaffList);
+    addWindowItem(info, QStringLiteral("mInfoZisya"), QStringLiteral("自社发售的游戏(&Z)"),
+                  WindowId::OwnTitles);
+    addWindowItem(info, QStringLiteral("mInfoTop100"), QStringLiteral("总销量排名100(&T)"),
+                  WindowId::SalesChart);
+    addWindowItem(info, QStringLiteral("mInfoHard"), QStringLiteral("现在发售的游戏机(&H)"),
+                  WindowId::ConsoleInfo);
+    addWindowItem(info, QStringLiteral("mInfoOwnHard"), QStringLiteral("自社发售的游戏机(&U)"),
+                  WindowId::OwnConsole);
+    addWindowItem(info, QStringLiteral("mInfoRank"), QStringLiteral("达成时间列表(&R)"), WindowId::Ranking);
 
     QMenu* win = bar->addMenu(QStringLiteral("窗口(&W)"));
     win->setObjectName(QStringLiteral("mWindow"));
+    // The scene and tool windows are brought back, never minimised, from this menu.
     addItem(win, QStringLiteral("mWindowScene"), QStringLiteral("场景窗口(&W)"),
-            [this] { office_->showScene(); });
+            [this] { windows_->open(WindowId::Scene); });
     addItem(win, QStringLiteral("mWindowTool"), QStringLiteral("工具窗口(&T)"),
-            [this] { office_->showTool(); });
+            [this] { windows_->open(WindowId::Tool); });
     QMenu* others = win->addMenu(QStringLiteral("其他窗口(&O)"));
     others->setObjectName(QStringLiteral("mWindowOther"));
     others->setEnabled(false);
@@ -171,29 +199,29 @@ void MainWindow::buildMenus() {
     setup->setObjectName(QStringLiteral("mSetup"));
     QMenu* sound = setup->addMenu(QStringLiteral("声音(&S)"));
     addItem(sound, QStringLiteral("mSoundOn"), QStringLiteral("开(&O)"), [this] {
-        game_.state.soundOff = 0;
+        SetSoundOn(game_.state, true);
         updateChecks();
     });
     addItem(sound, QStringLiteral("mSoundOff"), QStringLiteral("关(&F)"), [this] {
-        game_.state.soundOff = 1;
+        SetSoundOn(game_.state, false);
         updateChecks();
     });
     QMenu* zoom = setup->addMenu(QStringLiteral("放大画面(&G)"));
     addItem(zoom, QStringLiteral("mZoomNormal"), QStringLiteral("普通(&D)"), [this] {
-        game_.state.sceneZoom = 0;
+        SetSceneZoom(game_.state, 0);
         updateChecks();
     });
     addItem(zoom, QStringLiteral("mZoomDouble"), QStringLiteral("放大(&K)"), [this] {
-        game_.state.sceneZoom = 1;
+        SetSceneZoom(game_.state, 1);
         updateChecks();
     });
     QMenu* digits = setup->addMenu(QStringLiteral("数字显示方式(&N)"));
     addItem(digits, QStringLiteral("mMoneyOkuMan"), QStringLiteral("100万0000"), [this] {
-        game_.state.moneyFormat = 0;
+        SetMoneyFormat(game_.state, 0);
         updateChecks();
     });
     addItem(digits, QStringLiteral("mMoneyComma"), QStringLiteral("1,000,000"), [this] {
-        game_.state.moneyFormat = 1;
+        SetMoneyFormat(game_.state, 1);
         updateChecks();
     });
     for (const char* name :
@@ -202,8 +230,8 @@ void MainWindow::buildMenus() {
 
     QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("mHelp"));
-    addItem(help, QStringLiteral("mHelpHelp"), QStringLiteral("帮助(&H)"), nullptr);
-    addItem(help, QStringLiteral("mHelpAbout"), QStringLiteral("版本信息(&A)..."), nullptr);
+    addWindowItem(help, QStringLiteral("mHelpHelp"), QStringLiteral("帮助(&H)"), WindowId::Help);
+    addWindowItem(help, QStringLiteral("mHelpAbout"), QStringLiteral("版本信息(&A)..."), WindowId::About);
 
     gameMenus_ = {act, info, win, setup};
     updateChecks();
@@ -234,13 +262,9 @@ void MainWindow::centreAt(QSize size) {
 }
 
 void MainWindow::closeGameWindows() {
-    office_->closeGameWindows();
+    for (const WindowInfo& w : windowTable())
+        if (w.kind == WindowKind::Child) windows_->close(w.id);
     area_->closeAllSubWindows();
-}
-
-void MainWindow::openGameWindows() {
-    // The own-titles window joins these, between the tool window and the staff list, once it is built.
-    office_->openGameWindows();
 }
 
 void MainWindow::showTitleScreen() {
@@ -270,13 +294,12 @@ void MainWindow::enterGame() {
 }
 
 void MainWindow::newGame() {
-    if (runNewGameDialogs(game_, this)) enterGame();
+    if (runNewGameDialogs(game_)) enterGame();
 }
 
 void MainWindow::onIcon(int icon) {
-    // Icons whose windows exist are wired here as those windows arrive.
-    if (icon == kHiringIcon) office_->openHiring();
-    if (icon == kStaffListIcon) office_->toggleStaffList();
+    const IconWindow& target = kIconWindows[static_cast<std::size_t>(icon)];
+    if (target.window && hasView(*target.window)) showWindow(*target.window, target.toggles);
 }
 
 void MainWindow::statusTick() {
@@ -286,7 +309,7 @@ void MainWindow::statusTick() {
                        QString::fromStdString(s.company.companyName));
         strip_->refreshMoney();
         // One expansion a week: the menu closes with the icons until the weekly step opens them again.
-        expandMenu_->setEnabled(s.company.strengthenedThisWeek == 0);
+        expandMenu_->setEnabled(expansionAvailable(s));
     }
     const QPoint corner = frameGeometry().topLeft() + QPoint(11, 11);
     const QPoint cursor = QCursor::pos();
@@ -303,8 +326,7 @@ void MainWindow::statusTick() {
         const QPixmap frame = picture(icons::windowIconFrame(iconFrame_));
         if (!frame.isNull()) setWindowIcon(QIcon(frame));
     }
-    if (s.raiseMainWindow == 1) {
-        s.raiseMainWindow = 0;
+    if (TakeMainWindowRaise(s)) {
         showNormal();
         raise();
     }

@@ -4,11 +4,14 @@
 
 #include "core/game.h"
 #include "core/rng.h"
+#include "core/windows.h"
 
 #include <QMainWindow>
 #include <QMap>
 #include <QSet>
 #include <QTimer>
+
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -21,7 +24,7 @@ class FrameDriver;
 class IconStrip;
 class SoundPlayer;
 class BackdropArea;
-class OfficeWindows;
+class WindowHost;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -32,14 +35,13 @@ public:
     void showTitleScreen();
     // The in-game frame after a new game or a load has been set up; starts the frames.
     void enterGame();
-    // The child windows of a running game.
+    // Closes every child window of the running game.
     void closeGameWindows();
-    void openGameWindows();
 
     QMdiArea* mdiArea() const;
     FrameDriver* frameDriver() const { return driver_; }
     SoundPlayer* sound() const { return sound_; }
-    OfficeWindows* office() const { return office_; }
+    WindowHost* windows() const { return windows_; }
     QAction* action(const QString& objectName) const;
     bool inGame() const { return inGame_; }
     // Closes without asking; for tests and the end of the program.
@@ -56,6 +58,9 @@ protected:
 private:
     void buildMenus();
     QAction* addItem(QMenu* menu, const QString& name, const QString& text, std::function<void()> run);
+    // A menu item that opens a window: enabled once the window has a view.
+    QAction* addWindowItem(QMenu* menu, const QString& name, const QString& text, WindowId id);
+    void showWindow(WindowId id, bool toggles);
     void statusTick();
     void newGame();
     void onIcon(int icon);
@@ -69,7 +74,7 @@ private:
     SoundPlayer* sound_ = nullptr;
     IconStrip* strip_ = nullptr;
     BackdropArea* area_ = nullptr;
-    OfficeWindows* office_ = nullptr;
+    WindowHost* windows_ = nullptr;
     QWidget* noticePanel_ = nullptr;
     QLabel* notice_ = nullptr;
     QTimer statusTimer_; // Timer2

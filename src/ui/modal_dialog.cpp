@@ -27,6 +27,10 @@ ModalDialog::ModalDialog(Game& game, QWidget* parent, Time time)
     setModal(true);
 }
 
+Answer ModalDialog::answer() const {
+    return result() == QDialog::Accepted ? Answer::yes() : Answer::no();
+}
+
 QPoint ModalDialog::centredPosition() const {
     QRect area;
     QWidget* main = mainWindow();

@@ -4,6 +4,7 @@
 // time stands still while it is open.
 
 #include "core/game.h"
+#include "core/ui.h"
 
 #include <QDialog>
 
@@ -18,6 +19,9 @@ public:
     // The main window dialogs centre on; set once at start-up.
     static void setMainWindow(QWidget* w);
     static QWidget* mainWindow();
+
+    // What the player answered, once the dialog has closed: accepted unless it was cancelled.
+    virtual Answer answer() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -3,6 +3,7 @@
 #include "game/new_game.h"
 #include "ui/assets.h"
 #include "ui/icon_assets.h"
+#include "ui/window_views.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,6 +79,12 @@ QString CompanyNameDialog::name() const {
     return edit_->text();
 }
 
+Answer CompanyNameDialog::answer() const {
+    Answer a = ModalDialog::answer();
+    if (a.accepted) a.text = name().toStdString();
+    return a;
+}
+
 void CompanyNameDialog::decide() {
     if (const auto problem = companyNameProblem(edit_->text().toStdString())) {
         QMessageBox::information(this, QString::fromStdString(game_.state.titleText),
@@ -87,18 +94,17 @@ void CompanyNameDialog::decide() {
     accept();
 }
 
-bool runNewGameDialogs(Game& game, QWidget* parent) {
-    ModeDialog mode(game, parent);
-    mode.exec();
-    if (mode.choice() == ModeDialog::Cancel) return false;
-    const bool beginner = mode.choice() == ModeDialog::Beginner;
+bool runNewGameDialogs(Game& game) {
+    const Answer mode = windowView(WindowId::GameMode)->ask(game, Request{.window = WindowId::GameMode});
+    if (!mode.accepted) return false;
+    const bool beginner = mode.choice == ModeDialog::Beginner;
     if (beginner)
         StartBeginnerMode(game);
     else
         StartNormalMode(game);
-    CompanyNameDialog naming(game, parent);
-    if (naming.exec() != QDialog::Accepted) return false;
-    StartNewGame(game, naming.name().toStdString(), beginner);
+    const Answer naming = windowView(WindowId::GameName)->ask(game, Request{.window = WindowId::GameName});
+    if (!naming.accepted) return false;
+    StartNewGame(game, naming.text, beginner);
     return true;
 }
 

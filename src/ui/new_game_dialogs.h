@@ -14,6 +14,7 @@ public:
     enum Choice { Normal = 0, Beginner = 1, Cancel = 2 };
     ModeDialog(Game& game, QWidget* parent = nullptr);
     Choice choice() const { return choice_; }
+    Answer answer() const override { return choice_ == Cancel ? Answer::no() : Answer::chose(choice_); }
 
 private:
     Choice choice_ = Cancel;
@@ -26,6 +27,7 @@ public:
     CompanyNameDialog(Game& game, QWidget* parent = nullptr);
     QString name() const;
     QLineEdit* nameEdit() const { return edit_; }
+    Answer answer() const override;
 
 private:
     void decide();
@@ -34,6 +36,6 @@ private:
 
 // The whole path from "开始新游戏" to a started game. True when a new game was set up (the caller then
 // shows the in-game frame); false when the player cancelled.
-bool runNewGameDialogs(Game& game, QWidget* parent);
+bool runNewGameDialogs(Game& game);
 
 } // namespace xl::ui

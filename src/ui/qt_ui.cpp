@@ -1,12 +1,10 @@
 #include "ui/qt_ui.h"
 
 #include "core/game.h"
-#include "ui/conversation_dialog.h"
 #include "ui/main_window.h"
 #include "ui/sound_player.h"
-#include "ui/yes_no_dialog.h"
-
-#include <QMessageBox>
+#include "ui/window_host.h"
+#include "ui/window_views.h"
 
 namespace xl::ui {
 
@@ -16,20 +14,24 @@ void QtUi::attach(Game* game, MainWindow* main, SoundPlayer* sound) {
     sound_ = sound;
 }
 
-void QtUi::showConversation(const Conversation& conversation) {
-    ConversationDialog dialog(*game_, conversation);
-    dialog.exec();
+Answer QtUi::ask(const Request& request) {
+    const WindowView* view = windowView(request.window);
+    // Every window the simulation asks through has a view before the rule that asks is built.
+    Q_ASSERT(view && view->ask);
+    if (!game_ || !view || !view->ask) return Answer{};
+    return view->ask(*game_, request);
 }
 
-bool QtUi::askYesNo(std::string_view question) {
-    YesNoDialog dialog(*game_, QString::fromUtf8(question.data(), qsizetype(question.size())));
-    return dialog.exec() == QDialog::Accepted;
+void QtUi::openWindow(WindowId id) {
+    if (main_) main_->windows()->open(id);
 }
 
-void QtUi::warn(std::string_view caption, std::string_view text) {
-    QMessageBox::warning(ModalDialog::mainWindow(),
-                         QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-                         QString::fromUtf8(text.data(), qsizetype(text.size())));
+void QtUi::closeWindow(WindowId id) {
+    if (main_) main_->windows()->close(id);
+}
+
+bool QtUi::isOpen(WindowId id) const {
+    return main_ && main_->windows()->isOpen(id);
 }
 
 void QtUi::playSound(int n) {
@@ -38,14 +40,6 @@ void QtUi::playSound(int n) {
 
 void QtUi::returnToTitle() {
     if (main_) main_->showTitleScreen();
-}
-
-void QtUi::closeGameWindows() {
-    if (main_) main_->closeGameWindows();
-}
-
-void QtUi::openGameWindows() {
-    if (main_) main_->openGameWindows();
 }
 
 } // namespace xl::ui

@@ -1,5 +1,6 @@
 #pragma once
-// The simulation's port, answered with the game's windows.
+// The simulation's port, answered with the game's windows: modal requests run the view of their
+// window (window_views.cpp), child windows open in the main window's area.
 
 #include "core/ui.h"
 
@@ -16,13 +17,12 @@ class QtUi final : public Ui {
 public:
     void attach(Game* game, MainWindow* main, SoundPlayer* sound);
 
-    void showConversation(const Conversation& conversation) override;
-    bool askYesNo(std::string_view question) override;
-    void warn(std::string_view caption, std::string_view text) override;
+    Answer ask(const Request& request) override;
+    void openWindow(WindowId id) override;
+    void closeWindow(WindowId id) override;
+    bool isOpen(WindowId id) const override;
     void playSound(int n) override;
     void returnToTitle() override;
-    void closeGameWindows() override;
-    void openGameWindows() override;
 
 private:
     Game* game_ = nullptr;

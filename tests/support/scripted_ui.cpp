@@ -1,25 +1,60 @@
 #include "scripted_ui.h"
 
+#include "core/window_state.h"
 #include "game/new_game.h"
 
 namespace xl::test {
 
-void ScriptedUi::showConversation(const Conversation& c) {
-    conversations.push_back(c);
-    runningWhenShown.push_back(observed ? observed->running : false);
+Answer ScriptedUi::ask(const Request& r) {
+    requests.push_back(r);
+    runningWhenShown.push_back(game ? game->state.running : false);
+    switch (r.window) {
+    case WindowId::Conversation:
+        conversations.push_back(r.conversation);
+        break;
+    case WindowId::MessageBox:
+        warnings.push_back(r.text);
+        break;
+    case WindowId::YesNo:
+        questions.push_back(r.text);
+        if (script_.yesNo.empty()) return Answer::no();
+        {
+            const bool yes = script_.yesNo.front();
+            script_.yesNo.pop_front();
+            return yes ? Answer::yes() : Answer::no();
+        }
+    default:
+        break;
+    }
+    auto found = script_.replies.find(r.window);
+    if (found == script_.replies.end() || found->second.empty()) return Answer{};
+    Reply next = std::move(found->second.front());
+    found->second.pop_front();
+    return next(r);
 }
 
-bool ScriptedUi::askYesNo(std::string_view question) {
-    questions.emplace_back(question);
-    runningWhenShown.push_back(observed ? observed->running : false);
-    if (script_.yesNo.empty()) return false;
-    const bool answer = script_.yesNo.front();
-    script_.yesNo.pop_front();
-    return answer;
+void ScriptedUi::openWindow(WindowId id) {
+    opened.push_back(id);
+    open_.insert(id);
+    if (game) setWindowShow(game->state, id, kWindowOpen);
 }
 
-void ScriptedUi::warn(std::string_view, std::string_view text) {
-    warnings.emplace_back(text);
+void ScriptedUi::closeWindow(WindowId id) {
+    if (open_.erase(id) == 0) return;
+    closed.push_back(id);
+    if (game) setWindowShow(game->state, id, kWindowClosed);
+}
+
+void ScriptedUi::returnToTitle() {
+    ++titleReturns;
+    while (!open_.empty()) closeWindow(*open_.begin());
+}
+
+std::vector<Request> ScriptedUi::requestsFor(WindowId id) const {
+    std::vector<Request> out;
+    for (const Request& r : requests)
+        if (r.window == id) out.push_back(r);
+    return out;
 }
 
 std::vector<std::string> ScriptedUi::lines() const {
@@ -30,7 +65,7 @@ std::vector<std::string> ScriptedUi::lines() const {
 
 TestGame::TestGame(std::uint64_t seed, Script script) : ui(std::move(script)) {
     game = std::make_unique<Game>(ui, clock, seed);
-    ui.observed = &game->state;
+    ui.game = game.get();
 }
 
 std::unique_ptr<TestGame> newTestGame(std::uint64_t seed, Script script) {

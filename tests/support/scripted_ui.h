@@ -1,18 +1,27 @@
 #pragma once
-// A Ui that answers from a script and records what the game said, so rules run without windows.
+// A Ui that answers from a script and records what the game asked, so rules run without windows.
 
 #include "core/game.h"
 #include "core/ui.h"
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace xl::test {
 
+// How the script answers one request; it may also act on the window's model.
+using Reply = std::function<Answer(const Request&)>;
+
 struct Script {
     std::deque<bool> yesNo; // answers in order; once empty every question is answered "否"
+    // Answers per window, in order; a window without (or out of) answers is acknowledged or
+    // cancelled: Answer{} with accepted = false.
+    std::map<WindowId, std::deque<Reply>> replies;
 };
 
 class ScriptedUi final : public Ui {
@@ -20,29 +29,36 @@ public:
     ScriptedUi() = default;
     explicit ScriptedUi(Script script) : script_(std::move(script)) {}
 
-    void showConversation(const Conversation& c) override;
-    bool askYesNo(std::string_view question) override;
-    void warn(std::string_view caption, std::string_view text) override;
+    Answer ask(const Request& request) override;
+    void openWindow(WindowId id) override;
+    void closeWindow(WindowId id) override;
+    bool isOpen(WindowId id) const override { return open_.contains(id); }
     void playSound(int n) override { sounds.push_back(n); }
-    void returnToTitle() override { ++titleReturns; }
-    void closeGameWindows() override { ++windowCloses; }
-    void openGameWindows() override { ++windowOpens; }
+    void returnToTitle() override;
+
+    // Queues one more answer for a window.
+    void reply(WindowId id, Reply r) { script_.replies[id].push_back(std::move(r)); }
+    void answerYesNo(bool yes) { script_.yesNo.push_back(yes); }
 
     // Every line shown, in order, and the windows they came in.
     std::vector<std::string> lines() const;
+    // Every request in order, and the ones of one window.
+    std::vector<Request> requests;
+    std::vector<Request> requestsFor(WindowId id) const;
     std::vector<Conversation> conversations;
     std::vector<std::string> questions;
     std::vector<std::string> warnings;
     std::vector<int> sounds;
+    std::vector<WindowId> opened; // every openWindow call, in order
+    std::vector<WindowId> closed; // every closeWindow call for a window that was open
     int titleReturns = 0;
-    int windowCloses = 0;
-    int windowOpens = 0;
-    // The run flag as each window found it when it opened.
+    // The run flag as each modal window found it when it opened.
     std::vector<bool> runningWhenShown;
-    const GameState* observed = nullptr;
+    Game* game = nullptr;
 
 private:
     Script script_;
+    std::set<WindowId> open_;
 };
 
 // A game owned with its port and clock, ready for a test.

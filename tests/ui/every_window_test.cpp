@@ -1,26 +1,33 @@
-// Every window of the game built so far opens and closes on a fresh game without error.
+// Every window of the game that has a view opens and closes on a fresh game; a window without a view
+// has no menu item or icon that could open it.
 
-#include "core/main_loop.h"
+#include "core/window_state.h"
 #include "game/new_game.h"
 #include "modal_helpers.h"
 #include "program.h"
 #include "ui/conversation_dialog.h"
+#include "ui/icon_ids.h"
+#include "ui/icon_strip.h"
 #include "ui/main_window.h"
-#include "ui/office/office_windows.h"
 #include "ui/office/scene_widget.h"
 #include "ui/qt_ui.h"
 #include "ui/staff/hiring_dialog.h"
 #include "ui/staff/person_widgets.h"
 #include "ui/staff/staff_list_window.h"
 #include "ui/tool/tool_window.h"
-#include "ui/yes_no_dialog.h"
+#include "ui/window_host.h"
+#include "ui/window_views.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace xl {
 namespace {
@@ -43,22 +50,100 @@ template <class F> void answeringConversations(F during) {
     during();
 }
 
+std::string windowName(const ::testing::TestParamInfo<WindowId>& info) {
+    return std::string(windowInfo(info.param).form);
+}
+
+std::vector<WindowId> builtWindows() {
+    std::vector<WindowId> ids;
+    for (const WindowInfo& w : windowTable())
+        if (ui::hasView(w.id)) ids.push_back(w.id);
+    return ids;
+}
+
+// A request such as the game itself would send to the window.
+Request sampleRequest(WindowId id) {
+    Request r{.window = id, .caption = "秘书", .text = "测试"};
+    r.conversation.caption = "秘书";
+    r.conversation.lines = {"测试。"};
+    return r;
+}
+
+class BuiltWindow : public ::testing::TestWithParam<WindowId> {};
+
+TEST_P(BuiltWindow, OpensAndClosesOnAFreshGame) {
+    Program p;
+    const WindowId id = GetParam();
+    const WindowInfo& info = windowInfo(id);
+    if (info.kind == WindowKind::Child) {
+        p.windows().close(id);
+        QMdiSubWindow* w = p.windows().open(id);
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(p.windows().open(id), w) << "opening an open window brings it back";
+        if (info.placeSlot >= 0 || info.openSlot >= 0) EXPECT_EQ(windowShow(p.game->state, id), kWindowOpen);
+        p.windows().close(id);
+        EXPECT_FALSE(p.windows().isOpen(id));
+        if (info.placeSlot >= 0 || info.openSlot >= 0)
+            EXPECT_EQ(windowShow(p.game->state, id), kWindowClosed);
+        return;
+    }
+    // A modal window closes with the dialog's own cancel; the system's message box with its button.
+    bool shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = true;
+            d->done(QDialog::Rejected);
+        }
+    });
+    closer.start(10);
+    ui::windowView(id)->ask(*p.game, sampleRequest(id));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(p.game->state.running) << "game time runs again once the window is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, BuiltWindow, ::testing::ValuesIn(builtWindows()), windowName);
+
+TEST(EveryWindow, OnlyWindowsWithAViewCanBeOpenedFromMenusAndIcons) {
+    Program p;
+    int windowItems = 0;
+    for (QAction* a : p.window.findChildren<QAction*>()) {
+        const QVariant id = a->property("windowId");
+        if (!id.isValid()) continue;
+        ++windowItems;
+        EXPECT_EQ(a->isEnabled(), ui::hasView(static_cast<WindowId>(id.toInt())))
+            << a->objectName().toStdString();
+    }
+    EXPECT_GT(windowItems, 0);
+    auto* strip = p.window.findChild<ui::IconStrip*>();
+    ASSERT_TRUE(strip);
+    for (int icon = 0; icon < ui::kStripIconCount; ++icon)
+        if (const auto id = ui::kIconWindows[static_cast<std::size_t>(icon)].window)
+            EXPECT_EQ(strip->available(icon), ui::hasView(*id)) << "icon " << icon;
+}
+
 TEST(EveryWindow, ANewGameOpensSceneToolWindowAndStaffList) {
     Program p;
-    ASSERT_TRUE(p.office().sceneWindow());
-    ASSERT_TRUE(p.office().toolWindow());
-    ASSERT_TRUE(p.office().staffList());
-    EXPECT_EQ(p.office().sceneWindow()->windowTitle(), QStringLiteral("场景窗口"));
-    EXPECT_EQ(p.office().toolWindow()->windowTitle(), QStringLiteral("工具窗口"));
+    ASSERT_TRUE(p.windows().window(WindowId::Scene));
+    ASSERT_TRUE(p.windows().window(WindowId::Tool));
+    ASSERT_TRUE(p.windows().window(WindowId::StaffList));
+    EXPECT_EQ(p.windows().window(WindowId::Scene)->windowTitle(), QStringLiteral("场景窗口"));
+    EXPECT_EQ(p.windows().window(WindowId::Tool)->windowTitle(), QStringLiteral("工具窗口"));
     // The starting employee is hired after the windows open: a later tick lists him.
-    EXPECT_TRUE(test::waitUntil(
-        [&] { return p.office().staffList()->windowTitle().startsWith(QStringLiteral("自社社员 (1人)")); }));
+    EXPECT_TRUE(test::waitUntil([&] {
+        return p.windows()
+            .window(WindowId::StaffList)
+            ->windowTitle()
+            .startsWith(QStringLiteral("自社社员 (1人)"));
+    }));
     EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3);
     // The tool window stands right of the scene, the staff list under it.
-    EXPECT_GE(p.office().toolWindow()->x(), p.office().sceneWindow()->geometry().right());
-    EXPECT_GE(p.office().staffList()->y(), p.office().sceneWindow()->geometry().bottom());
+    EXPECT_GE(p.windows().window(WindowId::Tool)->x(),
+              p.windows().window(WindowId::Scene)->geometry().right());
+    EXPECT_GE(p.windows().window(WindowId::StaffList)->y(),
+              p.windows().window(WindowId::Scene)->geometry().bottom());
 
-    QTest::qWait(200);
     for (const char* item : {"mWindowScene", "mWindowTool", "mInfoSyain", "mInfoSyain"})
         p.window.action(QLatin1String(item))->trigger();
     EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3) << "shown again, never twice";
@@ -73,19 +158,19 @@ TEST(EveryWindow, ANewGameOpensSceneToolWindowAndStaffList) {
 
 TEST(EveryWindow, ASecondNewGameReplacesTheWindowsOfTheFirst) {
     Program p;
-    QMdiSubWindow* oldScene = p.office().sceneWindow();
+    QMdiSubWindow* oldScene = p.windows().window(WindowId::Scene);
     answeringConversations([&] { StartNewGame(*p.game, "第二", false); });
     p.window.enterGame();
-    EXPECT_NE(p.office().sceneWindow(), oldScene);
+    EXPECT_NE(p.windows().window(WindowId::Scene), oldScene);
+    // The first game's windows are deleted later; once they are, exactly the new three remain.
     EXPECT_TRUE(test::waitUntil([&] { return p.window.mdiArea()->subWindowList().size() == 3; }));
-    QTest::qWait(50); // the first game's windows are deleted by now
-    EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3);
-    EXPECT_TRUE(p.office().sceneWindow() && p.office().toolWindow() && p.office().staffList());
+    EXPECT_TRUE(p.windows().window(WindowId::Scene) && p.windows().window(WindowId::Tool) &&
+                p.windows().window(WindowId::StaffList));
 }
 
 TEST(EveryWindow, ToolWindowShowsEachPageAndBothPanels) {
     Program p;
-    auto* tool = qobject_cast<ui::ToolWindow*>(p.office().toolWindow()->widget());
+    auto* tool = qobject_cast<ui::ToolWindow*>(p.windows().window(WindowId::Tool)->widget());
     ASSERT_TRUE(tool);
     GameState& s = p.game->state;
     for (int page : {1, 2, 0, 1}) {
@@ -110,12 +195,12 @@ TEST(EveryWindow, HiringDialogCancelsAndHires) {
 
     answeringConversations([&] {
         whenModal("fGMSKoyou", [](QWidget* d) { clickButton(d, QStringLiteral("Command1")); });
-        p.office().openHiring();
+        p.windows().runModal(WindowId::Hiring);
     });
     int employed = 0;
     for (const StaffMember& m : p.game->state.people) employed += m.employed;
     EXPECT_EQ(employed, 2);
-    auto* list = qobject_cast<ui::StaffListWindow*>(p.office().staffList()->widget());
+    auto* list = qobject_cast<ui::StaffListWindow*>(p.windows().window(WindowId::StaffList)->widget());
     ASSERT_TRUE(list);
     EXPECT_TRUE(test::waitUntil([&] { return list->list()->rowCount() == 2; }));
 }
@@ -123,8 +208,8 @@ TEST(EveryWindow, HiringDialogCancelsAndHires) {
 TEST(EveryWindow, DismissingFromTheToolWindowEmptiesTheStaffList) {
     Program p;
     GameState& s = p.game->state;
-    auto* tool = qobject_cast<ui::ToolWindow*>(p.office().toolWindow()->widget());
-    auto* list = qobject_cast<ui::StaffListWindow*>(p.office().staffList()->widget());
+    auto* tool = qobject_cast<ui::ToolWindow*>(p.windows().window(WindowId::Tool)->widget());
+    auto* list = qobject_cast<ui::StaffListWindow*>(p.windows().window(WindowId::StaffList)->widget());
     ASSERT_TRUE(tool && list);
     list->refresh();
     emit list->list()->rowPressed(0);
@@ -145,8 +230,8 @@ TEST(EveryWindow, DismissingFromTheToolWindowEmptiesTheStaffList) {
 TEST(EveryWindow, AStaffListClickStartsTheStaffPageAtTheFirstSkillLine) {
     Program p;
     GameState& s = p.game->state;
-    auto* tool = qobject_cast<ui::ToolWindow*>(p.office().toolWindow()->widget());
-    auto* list = qobject_cast<ui::StaffListWindow*>(p.office().staffList()->widget());
+    auto* tool = qobject_cast<ui::ToolWindow*>(p.windows().window(WindowId::Tool)->widget());
+    auto* list = qobject_cast<ui::StaffListWindow*>(p.windows().window(WindowId::StaffList)->widget());
     ASSERT_TRUE(tool && list);
     StaffMember& m = s.people[s.company.roster[0]];
     m.skillSlots = 2;
@@ -166,7 +251,7 @@ TEST(EveryWindow, AStaffListClickStartsTheStaffPageAtTheFirstSkillLine) {
 
 TEST(EveryWindow, SceneFollowsTheZoomSetting) {
     Program p;
-    ui::SceneWidget* scene = p.office().sceneWidget();
+    ui::SceneWidget* scene = p.windows().sceneWidget();
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->maximumSize(), QSize(466, 290));
     p.window.action(QStringLiteral("mZoomDouble"))->trigger();

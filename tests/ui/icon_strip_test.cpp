@@ -89,7 +89,7 @@ TEST(IconStrip, ThePressFollowsThePointerAndTheReleaseActsWhereItEnds) {
 TEST(IconStrip, PauseTogglesOnEachPressAndItsReleaseDoesNothing) {
     Strip s;
     QSignalSpy acted(&s.strip, &IconStrip::iconActivated);
-    const QPoint pause = s.over(IconStrip::kPauseIcon);
+    const QPoint pause = s.over(ui::kIconPause);
     s.press(pause);
     EXPECT_EQ(s.t->s().paused, 1);
     s.release(pause);

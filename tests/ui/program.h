@@ -6,6 +6,7 @@
 #include "game/new_game.h"
 #include "ui/main_window.h"
 #include "ui/qt_ui.h"
+#include "ui/window_host.h"
 
 #include <memory>
 
@@ -23,7 +24,7 @@ struct Program {
         }
     }
     ~Program() { window.closeWithoutAsking(); }
-    ui::OfficeWindows& office() { return *window.office(); }
+    ui::WindowHost& windows() { return *window.windows(); }
 
     ui::QtUi port;
     SteadyClock clock;

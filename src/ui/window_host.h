@@ -1,0 +1,62 @@
+#pragma once
+// The child windows of a running game inside the main window's area: opens each from its row in the
+// view table, brings back one that is open, closes them, and reports how each stands to the game's
+// window bookkeeping (GameState.windowOpen / windowPlace).
+
+#include "core/game.h"
+#include "core/ui.h"
+
+#include <QMdiSubWindow>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class QMdiArea;
+
+namespace xl::ui {
+
+class SceneWidget;
+
+class WindowHost : public QObject {
+    Q_OBJECT
+public:
+    WindowHost(Game& game, QMdiArea* area, QObject* parent = nullptr);
+
+    // Opens the child window, or brings back the one that is open. Nullptr when it has no view.
+    QMdiSubWindow* open(WindowId id);
+    // Closes at once: a new game opens fresh windows in the same breath, before the closed ones are
+    // deleted.
+    void close(WindowId id);
+    bool isOpen(WindowId id) const { return window(id) != nullptr; }
+    // The icon strip's and the info menu's way: open it, or minimise / restore / raise an open one.
+    void toggle(WindowId id);
+    // Runs a modal window the player opened from a menu or an icon.
+    Answer runModal(WindowId id);
+
+    QMdiSubWindow* window(WindowId id) const { return windows_[index(id)]; }
+    template <class W> W* content(WindowId id) const {
+        QMdiSubWindow* w = window(id);
+        return w ? qobject_cast<W*>(w->widget()) : nullptr;
+    }
+    SceneWidget* sceneWidget() const;
+    QMdiArea* area() const { return area_; }
+    Game& game() { return game_; }
+
+    // After every frame: views that follow the game redraw.
+    void frameStepped();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static std::size_t index(WindowId id) { return static_cast<std::size_t>(id); }
+    static void bringBack(QMdiSubWindow* w);
+    void forget(QMdiSubWindow* w);
+
+    Game& game_;
+    QMdiArea* area_;
+    std::array<QPointer<QMdiSubWindow>, kWindowCount> windows_;
+};
+
+} // namespace xl::ui
