@@ -31,8 +31,7 @@ struct BusyOffice {
         xl::GameState& s = game->state;
         for (int person = 0; person < s.schoolGradFirst; ++person) {
             if (s.people[person].employed == 1) continue;
-            s.people[person].employed = 1;
-            xl::PlaceNewWalker(*game, person);
+            xl::JoinCompany(*game, person);
             int employed = 0;
             for (const xl::StaffMember& p : s.people) employed += p.employed;
             if (employed == kEmployees) break;

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/window_state.h"
+#include "office/office_walk.h"
 #include "staff/hiring.h"
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "core/purchase.h"
 
 #include <string>
 
@@ -47,13 +48,14 @@ void BuyBackupDevice(Game& game) {
     }
     SecretarySays(game, "即使突遭意外，数据也不会丢失的备份设备。购买需花费1亿円。");
     if (!AskYesNo(game, "花费1亿円购买备份设备吗？")) return;
-    if (c.funds >= 100'000'000) {
-        SecretarySays(game, "这下总算放心了。");
-        c.hasBackupDevice = 1;
-        AddMoney(game, -100'000'000);
-    } else {
-        SecretarySays(game, "资金不足哦。");
+    const Purchase device = Purchase::check(game.state, 100'000'000, "资金不足哦。");
+    if (!device.allowed()) {
+        SecretarySays(game, device.refusal());
+        return;
     }
+    SecretarySays(game, "这下总算放心了。");
+    c.hasBackupDevice = 1;
+    Pay(game, device);
 }
 
 void CheckBankruptcy(Game& game) {

@@ -25,7 +25,7 @@ FrameResult stepFrame(Game& game) {
         RunPeriodicRoutine(game);
         UpdateRoomDisplays(game);
         for (int k = 0; k < s.walkers.count; ++k) {
-            if (s.walkers[k].state >= 0) StepWalker(game, k);
+            if (s.walkers[k].state != kWalkerFree) StepWalker(game, k);
         }
         if (s.company.funds < 0) {
             CheckBankruptcy(game);

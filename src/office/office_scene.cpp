@@ -1,6 +1,7 @@
 #include "office/office_scene.h"
 
 #include "core/beginner_stage.h"
+#include "office/selection.h"
 
 #include "core/asset_names.h"
 #include "core/numbers.h"
@@ -85,7 +86,7 @@ int restThreshold(int restAt) {
 
 bool walkerSelected(const GameState& s) {
     return s.selectedWalker >= 0 && s.selectedWalker < s.walkers.count &&
-           s.walkers[s.selectedWalker].state >= 0;
+           s.walkers[s.selectedWalker].state != kWalkerFree;
 }
 
 void pullBackScroll(GameState& s, int clientWidth, int clientHeight) {
@@ -174,7 +175,7 @@ bool onSecretary(ScenePos p) {
 int figureAt(const GameState& s, ScenePos p) {
     for (int k = 0; k < s.walkers.count; ++k) {
         const Walker& w = s.walkers[k];
-        if (w.state < 0) continue;
+        if (w.state == kWalkerFree) continue;
         const Sprite& fig = s.sprites[k];
         const int ox = w.useOffset == 1 ? w.offsetX : 0;
         const int oy = w.useOffset == 1 ? w.offsetY : 0;
@@ -249,25 +250,19 @@ SceneClick sceneLeftDown(Game& game, int cx, int cy) {
     s.sceneAnchorY = cy / 2 + s.sceneScrollY;
     const ScenePos p = clientToScene(s, cx, cy);
     SceneClick click;
-    s.toolWindowPage = 0;
+    s.toolWindowPage = kToolPageCompany;
     if (const int slot = buildingSlotAt(p); slot >= 0) {
         click = {SceneClick::OpenTenantSlot, slot};
     } else if (const int room = roomBoardAt(p); room >= 0) {
         click = {SceneClick::OpenRoom, room};
     } else if (inWorkstationArea(p)) {
-        s.toolWindowPage = 2;
+        s.toolWindowPage = kToolPageWorkstation;
     } else if (onSecretary(p)) {
         click = {SceneClick::SecretaryAdvice, -1};
     }
-    s.selectedWalker = -1;
-    s.selectedPerson = -1;
-    if (const int slot = figureAt(s, p); slot >= 0) {
-        s.selectedWalker = slot;
-        s.selectedPerson = s.company.roster[static_cast<std::size_t>(slot)];
-        s.toolWindowPage = 1;
-    }
+    selectEmployee(s, figureAt(s, p));
     // The marker follows the selection at the next frame; until then it must not stay on the old one.
-    if (s.toolWindowPage != 1) hideSprite(s.sprites, s.markerSprite);
+    if (s.toolWindowPage != kToolPageStaff) hideSprite(s.sprites, s.markerSprite);
     return click;
 }
 

@@ -105,7 +105,8 @@ void updateBalloon(GameState& s, int slot) {
 void updateSelectionMarker(GameState& s) {
     if (s.markerSprite < 0) return;
     const int slot = s.selectedWalker;
-    if (s.toolWindowPage != 1 || slot < 0 || slot >= s.walkers.count || s.walkers[slot].state < 0) {
+    if (s.toolWindowPage != kToolPageStaff || slot < 0 || slot >= s.walkers.count ||
+        s.walkers[slot].state == kWalkerFree) {
         hideSprite(s.sprites, s.markerSprite);
         return;
     }

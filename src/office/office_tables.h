@@ -12,9 +12,19 @@ constexpr int kSeatCapacity = 65; // Seat 0..64; the office uses 1..20
 constexpr int kLoungeSpotCapacity = 17;
 constexpr int kSpriteCapacity = 501;
 
+// Walker.state: what the figure of a roster slot is doing.
+enum WalkerState : int {
+    kWalkerFree = -1,    // the slot holds nobody
+    kWalkerSeated = 0,   // on its seat (or standing at the door for its first frame)
+    kWalkerCorridor = 3, // walking the corridors towards its seat's node
+    kWalkerSittingDown = 4,
+    kWalkerResting = 6, // on a lounge place
+    kWalkerToSeat = 10, // from the node to the seat itself
+};
+
 // The office figure of one roster slot. Its position is the position of its sprite (same id).
 struct Walker {
-    int state = -1; // −1 free; 3 corridor; 10 to the seat; 4 sitting down; 0 seated; 6 resting
+    int state = kWalkerFree; // WalkerState
     int look = 0;
     int targetX = 0; // grid point walked to
     int targetY = 0;
@@ -120,6 +130,9 @@ struct RoomSprites {
     int lampTick = 0;
 };
 
+// The tool window's pages: GameState.toolWindowPage.
+enum ToolPage : int { kToolPageCompany = 0, kToolPageStaff = 1, kToolPageWorkstation = 2 };
+
 struct OfficeTables {
     Table<Walker, kWalkerCapacity> walkers; // count = walkerCount
     std::array<Seat, kSeatCapacity> seats{};
@@ -139,8 +152,7 @@ struct OfficeTables {
     int backupDeviceSprite = -1;
     int backupDeviceTick = 0;
 
-    // 0 company, 1 staff, 2 workstation page of the tool window.
-    int toolWindowPage = 0;
+    int toolWindowPage = 0; // ToolPage
     int selectedWalker = -1;
     int sceneScrollX = 0;
     int sceneScrollY = 0;

@@ -12,10 +12,6 @@
 
 namespace xl {
 
-constexpr int kToolPageCompany = 0;
-constexpr int kToolPageStaff = 1;
-constexpr int kToolPageWorkstation = 2;
-
 struct CompanyPage {
     std::string companyName;
     std::string funds;

@@ -1,5 +1,7 @@
 #include "office/office_walk.h"
 
+#include "office/selection.h"
+
 #include "office/office_layout.h"
 #include "office/office_sprites.h"
 
@@ -117,7 +119,7 @@ void sitDown(GameState& s, int slot) {
             static constexpr ScenePoint kInto[5] = {{0, 0}, {-8, -4}, {8, -4}, {8, 4}, {-8, 4}};
             fig.x += kInto[f].x;
             fig.y += kInto[f].y;
-            w.state = 0;
+            w.state = kWalkerSeated;
             w.seated = 1;
             return;
         }
@@ -134,7 +136,7 @@ void sitDown(GameState& s, int slot) {
         }
         if (t >= 4 * sp) {
             w.pose = 10 + 3 * f;
-            w.state = 6;
+            w.state = kWalkerResting;
             w.animTick = 0;
             return;
         }
@@ -219,7 +221,7 @@ void SendWalker(Game& game, int slot, int seat) {
     GameState& s = game.state;
     if (slot < 0 || slot >= s.walkers.count) return;
     Walker& w = s.walkers[slot];
-    if (w.state < 0) return;
+    if (w.state == kWalkerFree) return;
     if (isLoungeSeat(seat)) {
         // Already resting or on the way there: a second lounge order would free its place while the
         // figure keeps sitting on it.
@@ -272,7 +274,7 @@ void SendWalker(Game& game, int slot, int seat) {
     w.workQuality = 0;
     w.seat = seat;
     w.destNode = kSeats[seat].node;
-    w.state = 3;
+    w.state = kWalkerCorridor;
     w.animTick = 0;
 }
 
@@ -280,7 +282,7 @@ int PlaceNewWalker(Game& game, int person) {
     GameState& s = game.state;
     int slot = -1;
     for (int k = 0; k < s.walkers.count; ++k) {
-        if (s.walkers[k].state == -1) {
+        if (s.walkers[k].state == kWalkerFree) {
             slot = k;
             break;
         }
@@ -300,7 +302,7 @@ int PlaceNewWalker(Game& game, int person) {
     w.targetX = halfGridX(kDoor.x) / 2;
     w.targetY = halfGridY(kDoor.y) / 2;
     w.pose = kDoorPose;
-    w.state = 0;
+    w.state = kWalkerSeated;
     SendWalker(game, slot, kLoungeSeat);
     s.company.roster[static_cast<std::size_t>(slot)] = person;
     StaffMember& p = s.people[person];
@@ -310,11 +312,31 @@ int PlaceNewWalker(Game& game, int person) {
     return slot;
 }
 
+bool officeHasRoom(const GameState& s) {
+    for (int k = 0; k < s.walkers.count; ++k)
+        if (s.walkers[k].state == kWalkerFree) return true;
+    return false;
+}
+
+int JoinCompany(Game& game, int person) {
+    GameState& s = game.state;
+    if (person < 0 || person >= s.people.count || s.people[person].employed == 1 || !officeHasRoom(s))
+        return -1;
+    s.people[person].employed = 1;
+    const int slot = PlaceNewWalker(game, person);
+    s.staffListRefresh[0] = 1;
+    return slot;
+}
+
+void LeaveCompany(Game& game, int slot) {
+    RemoveWalker(game, slot);
+}
+
 void RemoveWalker(Game& game, int slot) {
     GameState& s = game.state;
     if (slot < 0 || slot >= s.walkers.count) return;
     Walker& w = s.walkers[slot];
-    if (w.state < 0) return;
+    if (w.state == kWalkerFree) return;
     const int seat = w.seat;
     if (isDesk(seat)) {
         hideSprite(s.sprites, s.seats[seat].bubbleSprite);
@@ -331,7 +353,7 @@ void RemoveWalker(Game& game, int slot) {
     w.bubbleTick = 0;
     w.charge = 0;
     w.skillActive = 0;
-    w.state = -1;
+    w.state = kWalkerFree;
     if (isWorkSeat(seat)) {
         s.seats[seat].occupant = -1;
         hideSprite(s.sprites, s.seats[seat].computerSprite);
@@ -350,24 +372,23 @@ void RemoveWalker(Game& game, int slot) {
     if (person >= 0 && person < s.people.count) {
         s.people[person].employed = 0;
         s.people[person].stress = 0;
-        if (s.selectedPerson == person) s.selectedPerson = -1;
     }
     s.company.roster[static_cast<std::size_t>(slot)] = -1;
-    if (s.selectedWalker == slot) {
-        s.selectedWalker = -1;
+    if (s.selectedWalker == slot || (person >= 0 && s.selectedPerson == person)) {
+        selectEmployee(s, -1);
         hideSprite(s.sprites, s.markerSprite);
     }
     w.sitSeat = 0;
     w.seat = 0;
     w.loungeSpot = -1;
-    s.toolWindowPage = 0;
+    s.toolWindowPage = kToolPageCompany;
     s.staffListRefresh[0] = 1;
 }
 
 void routeWalker(GameState& s, int slot) {
     Walker& w = s.walkers[slot];
     const Sprite& fig = s.sprites[slot];
-    if (w.state == 3) {
+    if (w.state == kWalkerCorridor) {
         const GridPoint j = kJunctions[static_cast<std::size_t>(headingJunction(w.node, w.destNode))];
         w.targetX = j.gx;
         w.targetY = j.gy;
@@ -378,24 +399,24 @@ void routeWalker(GameState& s, int slot) {
                 break;
             }
         }
-        if (w.node == w.destNode) w.state = 10;
+        if (w.node == w.destNode) w.state = kWalkerToSeat;
     }
-    if (w.state == 10) {
+    if (w.state == kWalkerToSeat) {
         const GridPoint p = seatPoint(w);
         w.targetX = p.gx;
         w.targetY = p.gy;
         w.facing = kSeats[w.seat].facing;
-        if (halfGridX(fig.x) == 2 * p.gx && halfGridY(fig.y) == 2 * p.gy) w.state = 4;
+        if (halfGridX(fig.x) == 2 * p.gx && halfGridY(fig.y) == 2 * p.gy) w.state = kWalkerSittingDown;
     }
 }
 
 void sitDownStep(GameState& s, int slot) {
-    if (s.walkers[slot].state == 4) sitDown(s, slot);
+    if (s.walkers[slot].state == kWalkerSittingDown) sitDown(s, slot);
 }
 
 void stepAlongPath(GameState& s, int slot) {
     Walker& w = s.walkers[slot];
-    if (w.state == 0) return;
+    if (w.state == kWalkerSeated) return;
     Sprite& fig = s.sprites[slot];
     const int sp = speedOf(s);
     const int d = stepDirection(halfGridX(fig.x), halfGridY(fig.y), w.targetX, w.targetY);

@@ -6,14 +6,25 @@
 
 namespace xl {
 
-// A new employee's figure appears at the door and heads for the lounge. Returns the roster slot, or
+// Joining and leaving the company: the person's employment, the roster slot, the office figure, its
+// seat and its lounge place change together, here and nowhere else.
+// The person is employed and walks in from the door towards the lounge. Returns the roster slot, or
 // −1 when every office figure is taken (nothing changes then).
+int JoinCompany(Game& game, int person);
+// The employee of the slot leaves: seat, lounge place, roster slot, selection and figure are freed.
+void LeaveCompany(Game& game, int slot);
+// True while an office figure is free for one more employee.
+bool officeHasRoom(const GameState& state);
+
+// The figure's side of joining: it appears at the door and heads for the lounge. Returns the roster
+// slot, or −1 when every office figure is taken (nothing changes then).
 int PlaceNewWalker(Game& game, int person);
 // The move order: reserves the seat (1..17 a work seat, 18 any lounge place) and starts the walk.
 // Refused (no change) for the seat already sat on, a seat held by someone else, or while a great
 // bug unit is charging.
 void SendWalker(Game& game, int slot, int seat);
-// The employee leaves: seat and lounge place are freed, the figure and its desk objects disappear.
+// The figure's side of leaving: seat and lounge place are freed, the figure and its desk objects
+// disappear, and the person is no longer employed.
 void RemoveWalker(Game& game, int slot);
 
 // The walking parts of a figure's frame, in frame order with the work cycle between them: corridor

@@ -7,7 +7,7 @@ namespace xl {
 
 bool dismissEmployee(Game& game, int slot) {
     GameState& s = game.state;
-    if (slot < 0 || slot >= s.walkers.count || s.walkers[slot].state < 0) return false;
+    if (slot < 0 || slot >= s.walkers.count || s.walkers[slot].state == kWalkerFree) return false;
     const int person = s.company.roster[static_cast<std::size_t>(slot)];
     if (person < 0) return false;
     const std::string name = s.people[person].name;
@@ -20,7 +20,7 @@ bool dismissEmployee(Game& game, int slot) {
         "正考虑着要离开呢，这样挺好的、挺好……",
     };
     EmployeeSays(game, person, kFarewells[game.rng.below(4)]);
-    RemoveWalker(game, slot);
+    LeaveCompany(game, slot);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/funds.h"
 #include "core/messages.h"
 #include "core/money_text.h"
+#include "office/office_tool_window.h"
 #include "office/office_walk.h"
 
 namespace xl {
@@ -16,19 +17,10 @@ bool inHiringPool(const GameState& s, int person) {
 
 } // namespace
 
-bool officeHasRoom(const GameState& s) {
-    for (int k = 0; k < s.walkers.count; ++k)
-        if (s.walkers[k].state == -1) return true;
-    return false;
-}
-
-int hirePerson(Game& game, int person) {
-    GameState& s = game.state;
-    if (!officeHasRoom(s)) return -1;
-    s.people[person].employed = 1;
-    const int slot = PlaceNewWalker(game, person);
-    AddMoney(game, -s.people[person].contractFee);
-    s.staffListRefresh[0] = 1;
+int hirePerson(Game& game, int person, const Purchase& fee) {
+    if (!fee.allowed()) return -1;
+    const int slot = JoinCompany(game, person);
+    if (slot >= 0) Pay(game, fee);
     return slot;
 }
 
@@ -84,21 +76,22 @@ HiringWindowModel::Outcome HiringWindowModel::hire() {
     GameState& s = game_.state;
     if (picked_ < 0) return Outcome::NotEnoughMoney;
     const StaffMember& p = s.people[picked_];
-    if (s.company.funds < p.contractFee) {
-        SecretarySays(game_, kHireNoMoneyLine);
+    const Purchase fee = Purchase::check(s, p.contractFee, kHireNoMoneyLine);
+    if (!fee.allowed()) {
+        SecretarySays(game_, fee.refusal());
         return Outcome::NotEnoughMoney;
     }
     if (!officeHasRoom(s)) {
         SecretarySays(game_, kOfficeFullLine);
         return Outcome::OfficeFull;
     }
-    hirePerson(game_, picked_);
+    hirePerson(game_, picked_, fee);
     const int x = game_.rng.below(10);
     SayLine(game_, SecretaryMessage{.text = newEmployeeLine(x, s.company.companyName),
                                     .caption = "新入社员",
                                     .portrait = p.portrait,
                                     .speaker = "社员　" + p.name});
-    s.toolWindowPage = 0;
+    s.toolWindowPage = kToolPageCompany;
     return Outcome::Hired;
 }
 

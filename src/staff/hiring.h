@@ -3,19 +3,16 @@
 // rules, and the free starting employee of a new game.
 
 #include "core/game.h"
+#include "core/purchase.h"
 
 #include <string>
 #include <vector>
 
 namespace xl {
 
-// Employs the person, sends a figure in from the door and pays the contract fee. The caller has
-// checked the funds. Returns the roster slot, or −1 when every office figure is taken (then nothing
-// changes).
-int hirePerson(Game& game, int person);
-
-// True while an office figure is free for one more employee.
-bool officeHasRoom(const GameState& state);
+// Employs the person, sends a figure in from the door and pays the fee the caller checked. Returns the
+// roster slot, or −1 when the fee was refused or every office figure is taken (then nothing changes).
+int hirePerson(Game& game, int person, const Purchase& fee);
 
 // What the player sees in the hiring window when the office is full.
 inline constexpr const char* kOfficeFullLine = "办公室已经没有空位了，无法再雇用社员。";

@@ -3,6 +3,7 @@
 #include "core/money_text.h"
 #include "core/numbers.h"
 #include "office/office_layout.h"
+#include "office/selection.h"
 #include "staff/people.h"
 
 namespace xl {
@@ -31,10 +32,7 @@ int staffLocation(const GameState& s, int person) {
 }
 
 void selectFromStaffList(GameState& s, int person) {
-    if (person < 0 || person >= s.people.count || s.people[person].employed != 1) return;
-    s.selectedPerson = person;
-    s.selectedWalker = s.people[person].rosterSlot;
-    s.toolWindowPage = 1;
+    selectPerson(s, person);
 }
 
 StaffListModel::StaffListModel(GameState& state) : s_(state) {
@@ -60,9 +58,9 @@ void StaffListModel::tick() {
         const StaffMember& p = s_.people[row.person];
         const Walker* w = figureOf(s_, row.person);
         row.stress = num(p.stress);
-        row.stressColour = w && w->state == 6     ? StaffListRow::StressColour::Blue
-                           : IntL(p.stress) >= 80 ? StaffListRow::StressColour::Red
-                                                  : StaffListRow::StressColour::Black;
+        row.stressColour = w && w->state == kWalkerResting ? StaffListRow::StressColour::Blue
+                           : IntL(p.stress) >= 80          ? StaffListRow::StressColour::Red
+                                                           : StaffListRow::StressColour::Black;
         row.experience = num(p.experience) + "/" + num(p.expToNext);
         row.location = staffLocation(s_, row.person);
         if (row.person == s_.selectedPerson) highlight_ = static_cast<int>(k);

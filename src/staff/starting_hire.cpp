@@ -1,5 +1,6 @@
 #include "staff/starting_hire.h"
 
+#include "office/office_tool_window.h"
 #include "office/office_walk.h"
 #include "staff/hiring.h"
 
@@ -19,10 +20,8 @@ void hireStartingEmployee(Game& game) {
     do {
         person = game.rng.below(s.people.count);
     } while (!fits(person));
-    s.people[person].employed = 1;
-    PlaceNewWalker(game, person);
-    s.staffListRefresh[0] = 1;
-    s.toolWindowPage = 0;
+    JoinCompany(game, person);
+    s.toolWindowPage = kToolPageCompany;
 }
 
 } // namespace xl

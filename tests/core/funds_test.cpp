@@ -1,4 +1,5 @@
 #include "core/funds.h"
+#include "core/purchase.h"
 #include "game/step_frame.h"
 #include "scripted_ui.h"
 
@@ -109,6 +110,43 @@ TEST(Funds, BankruptcyLetsAboutHalfTheStaffSayGoodbye) {
     }
     EXPECT_GT(farewells, 8);
     EXPECT_LT(farewells, 32);
+}
+
+} // namespace
+} // namespace xl
+
+namespace xl {
+namespace {
+
+TEST(Purchase, ChecksFundsFirstAndPaysOnlyWhatPassed) {
+    auto t = test::newTestGame();
+    GameState& s = t->s();
+    s.company.funds = 1000;
+    struct Case {
+        double price;
+        bool limitReached;
+        const char* refusal; // "" when allowed
+    } cases[] = {
+        {1000, false, ""},           // the whole funds may be spent
+        {1001, false, "资金不足！"}, // one yen short
+        {1001, true, "资金不足！"},  // the first refusal stands
+        {10, true, "已经满了。"},    // affordable, but the limit says no
+    };
+    for (const Case& c : cases) {
+        Purchase p = Purchase::check(s, c.price);
+        p.refuseIf(c.limitReached, "已经满了。");
+        EXPECT_EQ(p.refusal(), c.refusal) << c.price;
+        const double before = s.company.funds;
+        const double week = s.company.balanceWeek;
+        EXPECT_EQ(Pay(*t->game, p), p.allowed());
+        if (p.allowed()) {
+            EXPECT_EQ(s.company.funds, before - c.price);
+            EXPECT_EQ(s.company.balanceWeek, week - c.price) << "a purchase counts in the balances";
+            s.company.funds = before;
+        } else {
+            EXPECT_EQ(s.company.funds, before) << "a refused purchase pays nothing";
+        }
+    }
 }
 
 } // namespace

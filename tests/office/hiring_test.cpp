@@ -71,7 +71,7 @@ TEST(Hiring, HiringPaysTheFeeAndSendsTheNewcomerInFromTheDoor) {
     window.pickRow(1);
     const int person = window.picked();
     const double fee = s.people[person].contractFee;
-    s.toolWindowPage = 1;
+    s.toolWindowPage = kToolPageStaff;
     ASSERT_EQ(window.hire(), HiringWindowModel::Outcome::Hired);
     EXPECT_EQ(s.company.funds, 450'000'000 - fee);
     EXPECT_EQ(s.company.balanceWeek, -fee);
@@ -127,7 +127,7 @@ TEST(Hiring, ALeaverCanBeHiredAgainWithWhatHeLeftWith) {
     const int person = s.company.roster[0];
     s.people[person].level = 6;
     s.people[person].fun = 77;
-    RemoveWalker(o.game(), 0);
+    LeaveCompany(o.game(), 0);
     bool offered = false;
     for (int opening = 0; opening < 50 && !offered; ++opening) {
         HiringWindowModel window(o.game());
@@ -135,7 +135,7 @@ TEST(Hiring, ALeaverCanBeHiredAgainWithWhatHeLeftWith) {
         offered = std::find(c.begin(), c.end(), person) != c.end();
     }
     EXPECT_TRUE(offered);
-    EXPECT_EQ(hirePerson(o.game(), person), 0);
+    EXPECT_EQ(hirePerson(o.game(), person, Purchase::check(s, s.people[person].contractFee)), 0);
     EXPECT_EQ(s.people[person].level, 6);
     EXPECT_EQ(s.people[person].fun, 77);
 }

@@ -24,10 +24,7 @@ struct Office {
     int firstSlot() { return 0; }
 
     // Employs a pool member without paying or speaking; returns the slot.
-    int arrive(int person) {
-        s().people[person].employed = 1;
-        return PlaceNewWalker(game(), person);
-    }
+    int arrive(int person) { return JoinCompany(game(), person); }
     // A pool member nobody employs yet.
     int freePoolMember() {
         for (int i = 0; i < s().schoolGradFirst; ++i)

@@ -59,7 +59,7 @@ TEST(Seats, RandomOrdersNeverPutTwoFiguresOnOneSeat) {
         }
         if (pick.below(50) == 0) {
             const int slot = slots[static_cast<std::size_t>(pick.below(23))];
-            RemoveWalker(o.game(), slot);
+            LeaveCompany(o.game(), slot);
             EXPECT_EQ(o.arrive(o.freePoolMember()), slot) << "the lowest free slot is reused";
         }
         o.frame();
@@ -155,11 +155,11 @@ TEST(Seats, RemovingAFigureFreesEverythingItHeld) {
     s.people[person].stress = 70;
     s.selectedWalker = slots[1];
     s.selectedPerson = person;
-    s.toolWindowPage = 1;
+    s.toolWindowPage = kToolPageStaff;
     o.frame();
     ASSERT_GT(s.sprites[s.markerSprite].x, 0);
 
-    RemoveWalker(o.game(), slots[1]);
+    LeaveCompany(o.game(), slots[1]);
     EXPECT_EQ(o.walker(slots[1]).state, -1);
     EXPECT_EQ(s.seats[10].occupant, -1);
     EXPECT_EQ(s.company.roster[static_cast<std::size_t>(slots[1])], -1);
@@ -185,8 +185,9 @@ TEST(Seats, AFullOfficeTakesNoMoreFigures) {
     fillOffice(o, 23);
     EXPECT_FALSE(officeHasRoom(o.s()));
     const int person = o.freePoolMember();
-    EXPECT_EQ(PlaceNewWalker(o.game(), person), -1);
+    EXPECT_EQ(JoinCompany(o.game(), person), -1);
     EXPECT_EQ(o.s().people[person].rosterSlot, -1);
+    EXPECT_EQ(o.s().people[person].employed, 0) << "a refused join changes nothing";
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST(StaffList, ListsTheEmployeesWithCountAndYearlyFees) {
 
 TEST(StaffList, NobodyEmployedShowsZeroAndNoRow) {
     Office o;
-    RemoveWalker(o.game(), 0);
+    LeaveCompany(o.game(), 0);
     StaffListModel list(o.s());
     list.tick();
     EXPECT_TRUE(list.rows().empty());
@@ -87,7 +87,7 @@ TEST(StaffList, LeavingRemovesTheRowAtTheNextTick) {
     StaffListModel list(s);
     list.tick();
     ASSERT_EQ(list.rows().size(), 2u);
-    RemoveWalker(o.game(), 1);
+    LeaveCompany(o.game(), 1);
     list.tick();
     ASSERT_EQ(list.rows().size(), 1u);
     EXPECT_EQ(list.rows()[0].person, s.company.roster[0]);

@@ -72,7 +72,7 @@ TEST(Walker, FiguresFollowTheCorridorsToEverySeat) {
     for (const Case& c : cases) {
         Office o;
         const int slot = o.firstSlot();
-        RemoveWalker(o.game(), slot);
+        LeaveCompany(o.game(), slot);
         const int person = o.freePoolMember();
         ASSERT_EQ(o.arrive(person), slot);
         SendWalker(o.game(), slot, c.seat);
