@@ -11,13 +11,14 @@ void AutoPilot::showConversation(const Conversation& conversation) {
     linesRead += conversation.lines.size();
     if (!verbose) return;
     for (const std::string& line : conversation.lines)
-        std::printf("[%s] %s: %s\n", conversation.caption.c_str(), conversation.speaker.c_str(),
-                    line.c_str());
+        std::fprintf(stderr, "[%s] %s: %s\n", conversation.caption.c_str(), conversation.speaker.c_str(),
+                     line.c_str());
 }
 
 bool AutoPilot::askYesNo(std::string_view question) {
     ++questions;
-    if (verbose) std::printf("[应答] %.*s -> 是\n", static_cast<int>(question.size()), question.data());
+    if (verbose)
+        std::fprintf(stderr, "[应答] %.*s -> 是\n", static_cast<int>(question.size()), question.data());
     return true;
 }
 
