@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,10 +59,15 @@ TEST(EveryWindow, ANewGameOpensSceneToolWindowAndStaffList) {
     EXPECT_GE(p.office().toolWindow()->x(), p.office().sceneWindow()->geometry().right());
     EXPECT_GE(p.office().staffList()->y(), p.office().sceneWindow()->geometry().bottom());
 
-    QTest::qWait(200);
+    // Once the windows are up the staff list, opened last, is the active one. Showing the scene and the
+    // tool window activates them; the staff list's item then brings the list back to the front, and the
+    // second time minimises it.
+    ASSERT_TRUE(
+        test::waitUntil([&] { return p.window.mdiArea()->activeSubWindow() == p.office().staffList(); }));
     for (const char* item : {"mWindowScene", "mWindowTool", "mInfoSyain", "mInfoSyain"})
         p.window.action(QLatin1String(item))->trigger();
     EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3) << "shown again, never twice";
+    EXPECT_TRUE(p.office().staffList()->isMinimized());
 
     // Closing them all and opening them from the menus brings each back once.
     p.window.closeGameWindows();
@@ -73,12 +79,13 @@ TEST(EveryWindow, ANewGameOpensSceneToolWindowAndStaffList) {
 
 TEST(EveryWindow, ASecondNewGameReplacesTheWindowsOfTheFirst) {
     Program p;
-    QMdiSubWindow* oldScene = p.office().sceneWindow();
+    const QPointer<QMdiSubWindow> old[] = {p.office().sceneWindow(), p.office().toolWindow(),
+                                           p.office().staffList()};
     answeringConversations([&] { StartNewGame(*p.game, "第二", false); });
     p.window.enterGame();
-    EXPECT_NE(p.office().sceneWindow(), oldScene);
-    EXPECT_TRUE(test::waitUntil([&] { return p.window.mdiArea()->subWindowList().size() == 3; }));
-    QTest::qWait(50); // the first game's windows are deleted by now
+    EXPECT_NE(p.office().sceneWindow(), old[0].data());
+    EXPECT_TRUE(test::waitUntil([&] { return !old[0] && !old[1] && !old[2]; }))
+        << "the first game's windows are deleted";
     EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3);
     EXPECT_TRUE(p.office().sceneWindow() && p.office().toolWindow() && p.office().staffList());
 }
