@@ -222,7 +222,7 @@ QPixmap badge(QColor back, const QString& glyph) {
 QPixmap abilityIcon(int column) {
     static const QPixmap icons[] = {
         badge(QColor(224, 96, 48), QStringLiteral("趣")),   badge(QColor(64, 148, 72), QStringLiteral("画")),
-        badge(QColor(72, 112, 200), QStringLiteral("音")),  badge(QColor(168, 84, 176), QStringLiteral("独")),
+        badge(QColor(72, 112, 200), QStringLiteral("音")),  badge(QColor(168, 84, 176), QStringLiteral("意")),
         badge(QColor(120, 120, 120), QStringLiteral("正")),
     };
     return column >= 0 && column < 5 ? icons[column] : QPixmap();

@@ -192,7 +192,8 @@ private:
     bool keyboard_ = false;
 };
 
-// Column pictures of the ability lists: 0 fun, 1 graphics, 2 music, 3 originality, 4 accuracy.
+// Column pictures of the ability lists: 0 fun, 1 graphics, 2 music, 3 originality, 4 accuracy. The
+// lists that use them (hire, staff list) call originality 意外性.
 QPixmap abilityIcon(int column);
 // Where an employee is: 0 development room 1, 1 development room 2, 2 workstations, 3 lounge or walking.
 QPixmap locationIcon(int kind);
