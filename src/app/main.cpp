@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "ui/main_window.h"
 #include "ui/qt_ui.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QFont font(QStringLiteral("Noto Serif CJK SC"), 9);
     font.setStyleStrategy(QFont::PreferAntialias);
     QApplication::setFont(font);
+    xl::ui::installQtChinese();
 
     xl::SteadyClock clock;
     xl::ui::QtUi port;

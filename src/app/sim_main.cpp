@@ -3,102 +3,134 @@
 
 #include "app/autopilot.h"
 #include "app/state_json.h"
+#include "core/company_state.h"
 #include "core/game.h"
 #include "game/new_game.h"
 #include "game/step_frame.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
-#include <string_view>
 
 namespace {
 
+// A run longer than this is a typing mistake, not a soak: 2e9 frames are already more than a day of
+// stepping, and the count times anything the loop does with it stays far inside 64 bits.
+constexpr std::uint64_t kMaxFrames = 2'000'000'000;
+// The game runs at 200 frames a week (speedDivisor 2).
+constexpr std::uint64_t kMaxWeeks = kMaxFrames / 200;
+
 struct Options {
     std::uint64_t seed = 1;
-    long long frames = -1;
-    long long weeks = -1;
+    std::uint64_t frames = 0;
+    std::uint64_t weeks = 48;
+    bool framesGiven = false;
     std::string companyName = "测试";
     bool beginner = false;
-    long long staff = 0; // employees the autopilot hires at the start
+    std::uint64_t staff = 0; // employees the autopilot hires at the start
     bool verbose = false;
-    std::string dumpPath; // "-" for standard output
     bool dump = false;
+    std::string dumpPath; // "-" for standard output
 };
 
-void usage() {
-    std::fputs("usage: xingli-sim [--seed N] [--frames N | --weeks N] [--new NAME] [--beginner] [--staff N]\n"
-               "                  [--dump-json [FILE]] [--verbose]\n",
-               stderr);
+// CLI11 reads "-1" into an unsigned number as its two's complement and clamps what overflows, so
+// every number goes through this first: decimal digits only, inside [lo, hi].
+CLI::Validator wholeNumber(std::uint64_t lo, std::uint64_t hi) {
+    const std::string range = std::to_string(lo) + ".." + std::to_string(hi);
+    return CLI::Validator(
+        [lo, hi, range](std::string& text) -> std::string {
+            const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                             [](char c) { return c >= '0' && c <= '9'; });
+            if (!digits) return "not a whole number: " + text;
+            std::uint64_t value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec != std::errc() || value < lo || value > hi) return text + " is out of range " + range;
+            return {};
+        },
+        "");
 }
 
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        auto value = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s needs %s\n", argv[i], what);
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        auto number = [&](long long& out) {
-            const char* v = value("a number");
-            if (!v) return false;
-            char* end = nullptr;
-            out = std::strtoll(v, &end, 10);
-            if (*end != '\0' || out < 0) {
-                std::fprintf(stderr, "not a number: %s\n", v);
-                return false;
-            }
-            return true;
-        };
-        if (a == "--seed") {
-            long long n = 0;
-            if (!number(n)) return false;
-            o.seed = static_cast<std::uint64_t>(n);
-        } else if (a == "--frames") {
-            if (!number(o.frames)) return false;
-        } else if (a == "--weeks") {
-            if (!number(o.weeks)) return false;
-        } else if (a == "--new") {
-            const char* v = value("a company name");
-            if (!v) return false;
-            o.companyName = v;
-        } else if (a == "--staff") {
-            if (!number(o.staff)) return false;
-        } else if (a == "--beginner") {
-            o.beginner = true;
-        } else if (a == "--verbose") {
-            o.verbose = true;
-        } else if (a == "--dump-json") {
-            o.dump = true;
-            if (i + 1 < argc && argv[i + 1][0] != '-')
-                o.dumpPath = argv[++i];
-            else
-                o.dumpPath = "-";
-        } else if (a == "--help" || a == "-h") {
-            usage();
-            std::exit(0);
-        } else {
-            std::fprintf(stderr, "unknown option: %s\n", argv[i]);
-            return false;
+// The same rule as the name window: the name goes into save files and window captions unchanged.
+CLI::Validator companyName() {
+    return CLI::Validator(
+        [](std::string& name) -> std::string { return xl::companyNameProblem(name).value_or(""); }, "");
+}
+
+// Whether the dump can be written is known before a long run, not after it.
+std::string unwritable(const std::string& path) {
+    if (path == "-") return {};
+    std::ofstream probe(path, std::ios::binary | std::ios::app);
+    if (!probe) return "cannot write " + path + ": " + std::strerror(errno);
+    return {};
+}
+
+// Returns -1 to go on, otherwise the exit code. Every mistake is one line on standard error.
+int parse(int argc, char** argv, Options& o) {
+    CLI::App app{"Plays the game without windows, with an autopilot that answers every question.",
+                 "xingli-sim"};
+    app.add_option("--seed", o.seed, "seed of the game's random generator (default 1)")
+        ->type_name("N")
+        ->check(wholeNumber(0, UINT64_MAX));
+    CLI::Option* frames =
+        app.add_option("--frames", o.frames, "frames to play, up to " + std::to_string(kMaxFrames))
+            ->type_name("N")
+            ->check(wholeNumber(0, kMaxFrames));
+    CLI::Option* weeks =
+        app.add_option("--weeks", o.weeks,
+                       "weeks of 200 frames to play, up to " + std::to_string(kMaxWeeks) + " (default 48)")
+            ->type_name("N")
+            ->check(wholeNumber(0, kMaxWeeks));
+    frames->excludes(weeks);
+    app.add_option("--new", o.companyName, "the company's name, as the name window takes it (default 测试)")
+        ->type_name("NAME")
+        ->check(companyName());
+    app.add_flag("--beginner", o.beginner, "play the beginner mode");
+    app.add_option("--staff", o.staff,
+                   "employees the autopilot hires at the start, up to " + std::to_string(xl::kRosterSlots))
+        ->type_name("N")
+        ->check(wholeNumber(0, xl::kRosterSlots));
+    CLI::Option* dump =
+        app.add_option("--dump-json", o.dumpPath,
+                       "write the final state as JSON to FILE (standard output without FILE or with -)")
+            ->expected(0, 1)
+            ->type_name("[FILE]");
+    app.add_flag("--verbose", o.verbose, "print every line the game says to standard error");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "xingli-sim: %s (see --help)\n", e.what());
+        return 2;
+    }
+    o.framesGiven = frames->count() > 0;
+    o.dump = dump->count() > 0;
+    if (o.dump && o.dumpPath.empty()) o.dumpPath = "-";
+    if (o.dump) {
+        if (const std::string problem = unwritable(o.dumpPath); !problem.empty()) {
+            std::fprintf(stderr, "xingli-sim: --dump-json: %s\n", problem.c_str());
+            return 2;
         }
     }
-    return true;
+    return -1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     Options opt;
-    if (!parse(argc, argv, opt)) {
-        usage();
-        return 2;
-    }
+    if (const int code = parse(argc, argv, opt); code >= 0) return code;
     try {
         xl::AutoPilot pilot;
         pilot.verbose = opt.verbose;
@@ -108,11 +140,10 @@ int main(int argc, char** argv) {
         xl::StartNewGame(*game, opt.companyName, opt.beginner);
         if (opt.staff > 0) pilot.hireUpTo(*game, static_cast<int>(opt.staff));
 
-        long long frames = opt.frames;
-        if (opt.weeks >= 0) frames = opt.weeks * xl::framesPerWeek(game->state);
-        if (frames < 0) frames = 48LL * xl::framesPerWeek(game->state);
-
-        long long done = 0;
+        const std::uint64_t frames =
+            opt.framesGiven ? opt.frames
+                            : opt.weeks * static_cast<std::uint64_t>(xl::framesPerWeek(game->state));
+        std::uint64_t done = 0;
         bool ended = false;
         for (; done < frames; ++done) {
             clock.now += xl::kFrameMs;
@@ -123,18 +154,24 @@ int main(int argc, char** argv) {
             }
         }
         const xl::GameCalendar& cal = game->state.calendar;
-        std::fprintf(stderr, "%lld frames, year %d month %d week %d, funds %.0f%s\n", done, cal.year,
-                     cal.month, cal.week, game->state.company.funds, ended ? ", game ended" : "");
+        std::fprintf(stderr, "%llu frames, year %d month %d week %d, funds %.0f%s\n",
+                     static_cast<unsigned long long>(done), cal.year, cal.month, cal.week,
+                     game->state.company.funds, ended ? ", game ended" : "");
 
         if (opt.dump) {
             const std::string text = xl::stateToJson(game->state).dump(1);
             if (opt.dumpPath == "-") {
-                std::cout << text << '\n';
+                std::cout << text << '\n' << std::flush;
+                if (!std::cout) {
+                    std::fputs("xingli-sim: cannot write the state to standard output\n", stderr);
+                    return 1;
+                }
             } else {
-                std::ofstream out(opt.dumpPath, std::ios::binary);
+                std::ofstream out(opt.dumpPath, std::ios::binary | std::ios::trunc);
                 out << text << '\n';
+                out.close();
                 if (!out) {
-                    std::fprintf(stderr, "cannot write %s\n", opt.dumpPath.c_str());
+                    std::fprintf(stderr, "xingli-sim: cannot write %s\n", opt.dumpPath.c_str());
                     return 1;
                 }
             }

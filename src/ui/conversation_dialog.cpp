@@ -7,11 +7,16 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <optional>
+
 namespace xl::ui {
 
 namespace {
-// Where the player last left the window; (0, 0) until it has been closed once.
-QPoint gRememberedPosition;
+// Where the player last left the window: the top-left of its client area, on the screen. The frame
+// a window manager draws around the window is known only once the window is up, so the client area's
+// place is the one that comes back exactly; a frame position given back as a client position moves the
+// window by the frame's size at every opening.
+std::optional<QPoint> gRememberedPosition;
 constexpr int kFaceSize = 96;
 } // namespace
 
@@ -49,9 +54,16 @@ ConversationDialog::ConversationDialog(Game& game, const Conversation& c, QWidge
     refresh();
 }
 
-QPoint ConversationDialog::openingPosition() const {
-    if (!gRememberedPosition.isNull()) return gRememberedPosition;
-    return centredPosition();
+void ConversationDialog::placeOnOpening() {
+    if (!gRememberedPosition) {
+        ModalDialog::placeOnOpening();
+        return;
+    }
+    setGeometry(QRect(*gRememberedPosition, size()));
+}
+
+void ConversationDialog::forgetPosition() {
+    gRememberedPosition.reset();
 }
 
 void ConversationDialog::typeTick() {
@@ -93,7 +105,7 @@ void ConversationDialog::keyPressEvent(QKeyEvent* e) {
 
 void ConversationDialog::done(int r) {
     typer_.stop();
-    gRememberedPosition = pos();
+    gRememberedPosition = geometry().topLeft();
     ModalDialog::done(r);
 }
 

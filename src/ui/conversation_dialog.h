@@ -22,11 +22,13 @@ public:
     const ConversationModel& model() const { return model_; }
     // What a click does; public so a test can page through a conversation.
     void advance();
+    // The window opens centred again, as at the start of the program; for tests.
+    static void forgetPosition();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    QPoint openingPosition() const override;
+    void placeOnOpening() override;
     void done(int r) override;
 
 private:

@@ -6,9 +6,12 @@
 #include "ui/assets.h"
 #include "ui/icon_assets.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace xl::ui {
 
@@ -88,6 +91,7 @@ void IconStrip::refreshMoney() {
     const int look = s.company.strengthenedThisWeek * 2 + s.paused;
     if (funds != fundsText_ || year != yearText_ || look != look_) {
         fundsText_ = funds;
+        if (year.size() != yearText_.size()) updateGeometry(); // a longer year widens the panel
         yearText_ = year;
         look_ = look;
         update();
@@ -113,25 +117,46 @@ void IconStrip::paintEvent(QPaintEvent*) {
         p.setOpacity(1.0);
     }
 
-    // The money panel keeps to the right edge while there is room, else it stands after the icons.
-    const int panelWidth = 250;
-    const int x = width() >= 679 ? width() - panelWidth - 2 : 407;
-    const QRect panel(x, 2, panelWidth, height() - 4);
-    p.fillRect(panel, QColor(36, 40, 58));
+    const MoneyPanel m = moneyPanel();
+    p.fillRect(m.panel, QColor(36, 40, 58));
     p.setPen(QColor(90, 96, 120));
-    p.drawRect(panel.adjusted(0, 0, -1, -1));
+    p.drawRect(m.panel.adjusted(0, 0, -1, -1));
     auto shadowText = [&](const QRect& r, int flags, const QString& t, const QColor& c) {
         p.setPen(QColor(0, 0, 0));
         p.drawText(r.translated(1, 1), flags, t);
         p.setPen(c);
         p.drawText(r, flags, t);
     };
-    const QRect label(panel.left() + 6, panel.top(), 34, panel.height());
-    shadowText(label, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("资金"), QColor(250, 214, 96));
-    const QRect funds(panel.left() + 40, panel.top(), 140, panel.height());
-    shadowText(funds, Qt::AlignVCenter | Qt::AlignRight, fundsText_, QColor(255, 255, 255));
-    const QRect year(panel.right() - 64, panel.top(), 58, panel.height());
-    shadowText(year, Qt::AlignVCenter | Qt::AlignRight, yearText_, QColor(160, 230, 255));
+    shadowText(m.label, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("资金"), QColor(250, 214, 96));
+    shadowText(m.funds, Qt::AlignVCenter | Qt::AlignRight, fundsText_, QColor(255, 255, 255));
+    shadowText(m.year, Qt::AlignVCenter | Qt::AlignRight, yearText_, QColor(160, 230, 255));
+}
+
+IconStrip::MoneyPanel IconStrip::moneyPanel() const {
+    // Wide enough for the longest amount either style can show, so the panel never changes size
+    // while the funds move and never cuts them.
+    const QFontMetrics fm(font());
+    constexpr int kPad = 6, kGap = 10;
+    const int labelWidth = fm.horizontalAdvance(QStringLiteral("资金"));
+    const int fundsWidth = std::max(fm.horizontalAdvance(QStringLiteral("-999兆9999亿9999万9999円")),
+                                    fm.horizontalAdvance(QStringLiteral("-999,999,999,999,999円")));
+    const int yearWidth =
+        std::max(fm.horizontalAdvance(QStringLiteral("99年目")), fm.horizontalAdvance(yearText_));
+    const int panelWidth = kPad + labelWidth + kGap + fundsWidth + kGap + yearWidth + kPad;
+    // At the right edge of the strip while the window is at least 679 pixels wide, else right after
+    // the icons.
+    const int x = width() >= 679 ? width() - panelWidth - 2 : kNarrowPanelX;
+    MoneyPanel m;
+    m.panel = QRect(x, 2, panelWidth, height() - 4);
+    m.label = QRect(x + kPad, m.panel.top(), labelWidth, m.panel.height());
+    m.funds = QRect(m.label.right() + 1 + kGap, m.panel.top(), fundsWidth, m.panel.height());
+    m.year = QRect(m.funds.right() + 1 + kGap, m.panel.top(), yearWidth, m.panel.height());
+    return m;
+}
+
+QSize IconStrip::minimumSizeHint() const {
+    // The narrow place of the panel must still show all of it.
+    return {kNarrowPanelX + moneyPanel().panel.width() + 2, icons::kStripHeight};
 }
 
 void IconStrip::hover(int icon, bool buttonHeld) {
@@ -171,8 +196,7 @@ void IconStrip::leaveEvent(QEvent*) {
 void IconStrip::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const QPoint pos = e->position().toPoint();
-    const QRect fundsLabel = QRect(width() >= 679 ? width() - 252 : 407, 2, 40, height() - 4);
-    if (fundsLabel.contains(pos)) {
+    if (moneyPanel().label.adjusted(-4, 0, 4, 0).contains(pos)) {
         emit fundsLabelClicked();
         return;
     }

@@ -28,6 +28,14 @@ public:
     void refreshMoney();
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // The money panel and the places of its three texts, in strip coordinates.
+    struct MoneyPanel {
+        QRect panel, label, funds, year;
+    };
+    MoneyPanel moneyPanel() const;
+    static constexpr int kNarrowPanelX = 407;
 
 signals:
     void iconActivated(int icon);

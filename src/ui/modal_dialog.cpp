@@ -5,8 +5,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 namespace xl::ui {
 
@@ -23,6 +25,8 @@ QWidget* ModalDialog::mainWindow() {
 
 ModalDialog::ModalDialog(Game& game, QWidget* parent, Time time)
     : QDialog(parent ? parent : mainWindow()), game_(game), time_(time) {
+    // A caption and nothing else: no close box, no minimise or maximise button. Window managers that
+    // ignore these hints still offer no maximise for a window of one size (below).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 }
@@ -42,15 +46,19 @@ QPoint ModalDialog::centredPosition() const {
     return area.center() - QPoint(size.width() / 2, size.height() / 2);
 }
 
-QPoint ModalDialog::openingPosition() const {
-    return centredPosition();
+void ModalDialog::placeOnOpening() {
+    move(centredPosition());
 }
 
 void ModalDialog::showEvent(QShowEvent* e) {
     if (!placed_) {
         placed_ = true;
+        if (layout())
+            layout()->setSizeConstraint(QLayout::SetFixedSize);
+        else
+            setFixedSize(size());
         adjustSize();
-        move(openingPosition());
+        placeOnOpening();
         // Time stops only if this dialog found it running, and only this dialog starts it again.
         if (time_ == Time::Stop && game_.state.running) {
             PauseTime(game_);
@@ -58,6 +66,22 @@ void ModalDialog::showEvent(QShowEvent* e) {
         }
     }
     QDialog::showEvent(e);
+}
+
+void ModalDialog::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    // A window manager may minimise a dialog all the same, and with it the main window it belongs to;
+    // with game time stopped and the rest of the game blocked behind the dialog, the player would have
+    // no way back. Both come back at once.
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* main = mainWindow(); main && main->isMinimized())
+            main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+    });
 }
 
 void ModalDialog::keyPressEvent(QKeyEvent* e) {

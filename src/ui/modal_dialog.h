@@ -25,12 +25,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void done(int r) override;
-    // Where the dialog goes when it opens; the conversation window overrides it to come back where
+    // Puts the dialog where it opens: centred; the conversation window overrides it to come back where
     // the player left it.
-    virtual QPoint openingPosition() const;
+    virtual void placeOnOpening();
     QPoint centredPosition() const;
 
     Game& game_;

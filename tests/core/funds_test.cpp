@@ -27,6 +27,10 @@ struct RaiseCase {
     bool raises;
 };
 
+void PrintTo(const RaiseCase& c, std::ostream* os) {
+    *os << "order " << c.order << ", funds " << static_cast<long long>(c.funds);
+}
+
 class AutomaticRaise : public ::testing::TestWithParam<RaiseCase> {};
 
 TEST_P(AutomaticRaise, HappensOnFrame160OnlyWhenTheOrderAndFundsAllowIt) {
@@ -53,7 +57,11 @@ TEST_P(AutomaticRaise, HappensOnFrame160OnlyWhenTheOrderAndFundsAllowIt) {
 INSTANTIATE_TEST_SUITE_P(Orders, AutomaticRaise,
                          ::testing::Values(RaiseCase{0, 300'000'000, true}, RaiseCase{0, 299'999'999, false},
                                            RaiseCase{1, 100'000'000, true}, RaiseCase{1, 99'999'999, false},
-                                           RaiseCase{2, 4'000'000'000, false}));
+                                           RaiseCase{2, 4'000'000'000, false}),
+                         [](const ::testing::TestParamInfo<RaiseCase>& i) {
+                             return "Order" + std::to_string(i.param.order) + "_Funds" +
+                                    std::to_string(static_cast<long long>(i.param.funds));
+                         });
 
 TEST(Funds, AutomaticRaiseGainsStayInTheirRangesAndHappenOncePerWeek) {
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {

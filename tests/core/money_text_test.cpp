@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace xl {
 
 struct MoneyCase {
@@ -33,6 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
                       MoneyCase{100000000, 1, "100,000,000"}, MoneyCase{0, 1, "0"}, MoneyCase{999, 1, "999"},
                       MoneyCase{1000000, 1, "1,000,000"}, MoneyCase{-999999, 1, "-999,999"},
                       // Amounts carry fractions after multiplications; only the whole part is shown.
-                      MoneyCase{12345.9, 0, "1万2345"}));
+                      MoneyCase{12345.9, 0, "1万2345"}),
+    [](const ::testing::TestParamInfo<MoneyCase>& i) {
+        const double a = i.param.amount;
+        std::string name = "Style" + std::to_string(i.param.style) + (a < 0 ? "_Minus" : "_");
+        name += std::to_string(static_cast<long long>(a < 0 ? -a : a));
+        if (a != static_cast<long long>(a)) name += "_AndAFraction";
+        return name;
+    });
 
 } // namespace xl

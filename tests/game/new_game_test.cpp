@@ -138,6 +138,7 @@ TEST(NewGame, BothModesStartARunningGame) {
 }
 
 struct NameCase {
+    const char* label; // the test's name
     const char* name;
     std::optional<std::string> problem;
 };
@@ -164,15 +165,18 @@ TEST_P(CompanyName, IsAcceptedOrRefusedWithItsMessage) {
 const std::string kTooLong = "会社的名称最多只能输入10个字。";
 const std::string kUnusable = "会社的名称中含有无法使用的文字，请换一个名称。";
 
-INSTANTIATE_TEST_SUITE_P(Cases, CompanyName,
-                         ::testing::Values(NameCase{"", "请决定会社的名称"},
-                                           NameCase{"星砾工房", std::nullopt},
-                                           NameCase{"一二三四五六七八九十", std::nullopt},
-                                           NameCase{"一二三四五六七八九十一", kTooLong},
-                                           NameCase{"ABCDEFGHIJ", std::nullopt},
-                                           NameCase{"ABCDEFGHIJK", kTooLong}, NameCase{"游戏😀", kUnusable},
-                                           NameCase{"한국", kUnusable}, NameCase{"A\"B", kUnusable},
-                                           NameCase{"A\nB", kUnusable}, NameCase{"\xff\xfe", kUnusable}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompanyName,
+    ::testing::Values(NameCase{"Empty", "", "请决定会社的名称"},
+                      NameCase{"FourHanzi", "星砾工房", std::nullopt},
+                      NameCase{"TenHanzi", "一二三四五六七八九十", std::nullopt},
+                      NameCase{"ElevenHanzi", "一二三四五六七八九十一", kTooLong},
+                      NameCase{"TenLatin", "ABCDEFGHIJ", std::nullopt},
+                      NameCase{"ElevenLatin", "ABCDEFGHIJK", kTooLong}, NameCase{"Emoji", "游戏😀", kUnusable},
+                      NameCase{"Hangul", "한국", kUnusable}, NameCase{"DoubleQuote", "A\"B", kUnusable},
+                      NameCase{"LineBreak", "A\nB", kUnusable},
+                      NameCase{"BrokenUtf8", "\xff\xfe", kUnusable}),
+    [](const ::testing::TestParamInfo<NameCase>& i) { return std::string(i.param.label); });
 
 } // namespace
 } // namespace xl

@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -144,9 +145,15 @@ TEST(EveryWindow, ANewGameOpensSceneToolWindowAndStaffList) {
     EXPECT_GE(p.windows().window(WindowId::StaffList)->y(),
               p.windows().window(WindowId::Scene)->geometry().bottom());
 
+    // Once the windows are up the staff list, opened last, is the active one. Showing the scene and the
+    // tool window activates them; the staff list's item then brings the list back to the front, and the
+    // second time minimises it.
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return p.window.mdiArea()->activeSubWindow() == p.windows().window(WindowId::StaffList); }));
     for (const char* item : {"mWindowScene", "mWindowTool", "mInfoSyain", "mInfoSyain"})
         p.window.action(QLatin1String(item))->trigger();
     EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3) << "shown again, never twice";
+    EXPECT_TRUE(p.windows().window(WindowId::StaffList)->isMinimized());
 
     // Closing them all and opening them from the menus brings each back once.
     p.window.closeGameWindows();
@@ -158,12 +165,15 @@ TEST(EveryWindow, ANewGameOpensSceneToolWindowAndStaffList) {
 
 TEST(EveryWindow, ASecondNewGameReplacesTheWindowsOfTheFirst) {
     Program p;
-    QMdiSubWindow* oldScene = p.windows().window(WindowId::Scene);
+    const QPointer<QMdiSubWindow> old[] = {p.windows().window(WindowId::Scene),
+                                           p.windows().window(WindowId::Tool),
+                                           p.windows().window(WindowId::StaffList)};
     answeringConversations([&] { StartNewGame(*p.game, "第二", false); });
     p.window.enterGame();
-    EXPECT_NE(p.windows().window(WindowId::Scene), oldScene);
-    // The first game's windows are deleted later; once they are, exactly the new three remain.
-    EXPECT_TRUE(test::waitUntil([&] { return p.window.mdiArea()->subWindowList().size() == 3; }));
+    EXPECT_NE(p.windows().window(WindowId::Scene), old[0].data());
+    EXPECT_TRUE(test::waitUntil([&] { return !old[0] && !old[1] && !old[2]; }))
+        << "the first game's windows are deleted";
+    EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3);
     EXPECT_TRUE(p.windows().window(WindowId::Scene) && p.windows().window(WindowId::Tool) &&
                 p.windows().window(WindowId::StaffList));
 }

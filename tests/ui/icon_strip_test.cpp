@@ -1,7 +1,9 @@
+#include "core/money_text.h"
 #include "scripted_ui.h"
 #include "ui/icon_strip.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -98,6 +100,40 @@ TEST(IconStrip, PauseTogglesOnEachPressAndItsReleaseDoesNothing) {
     s.release(pause);
     EXPECT_EQ(s.t->s().paused, 0);
     EXPECT_EQ(acted.count(), 0);
+}
+
+TEST(IconStrip, MoneyPanelShowsTheLongestFundsAndTheYearWhereverItStands) {
+    Strip s;
+    s.t->s().calendar.year = 12;
+    QSignalSpy clicked(&s.strip, &IconStrip::fundsLabelClicked);
+    const QFontMetrics fm(s.strip.font());
+    for (const int style : {0, 1}) {
+        s.t->s().moneyFormat = style;
+        for (const double funds : {-999'999'999'999'999.0, 999'999'999'999'999.0}) {
+            s.t->s().company.funds = funds;
+            s.strip.refreshMoney();
+            const int narrowest = s.strip.minimumSizeHint().width();
+            for (const int width : {narrowest, 678, 679, 1000}) {
+                s.strip.resize(width, s.strip.height());
+                const IconStrip::MoneyPanel m = s.strip.moneyPanel();
+                const std::string where =
+                    "style " + std::to_string(style) + ", width " + std::to_string(width);
+                // After the icons when narrow, at the right edge from 679 pixels on.
+                EXPECT_EQ(m.panel.left(), width >= 679 ? width - m.panel.width() - 2 : 407) << where;
+                EXPECT_GT(m.panel.left(), s.strip.iconRect(IconStrip::kIcons - 1).right()) << where;
+                EXPECT_LE(m.panel.right(), width - 1) << where;
+                const QString money = QString::fromStdString(MoneyText(funds, style)) + QStringLiteral("円");
+                EXPECT_LE(fm.horizontalAdvance(money), m.funds.width()) << where;
+                EXPECT_LE(fm.horizontalAdvance(QStringLiteral("12年目")), m.year.width()) << where;
+                for (const QRect& r : {m.label, m.funds, m.year}) EXPECT_TRUE(m.panel.contains(r)) << where;
+                EXPECT_LE(m.label.right(), m.funds.left()) << where;
+                EXPECT_LE(m.funds.right(), m.year.left()) << where;
+                s.press(m.label.center());
+                s.release(m.label.center());
+            }
+        }
+    }
+    EXPECT_EQ(clicked.count(), 16) << "资金 answers wherever the panel stands";
 }
 
 } // namespace

@@ -59,13 +59,15 @@ TEST_P(GenreRow, MatchesTheCatalogue) {
     EXPECT_EQ(g.cost, c.cost);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, GenreRow,
-                         ::testing::Values(GenreCase{0, 18, 70, "模拟", 200, 8000000},
-                                           GenreCase{2, 3, 50, "动作", 210, 8250000},
-                                           GenreCase{9, 8, 85, "模拟角色扮演", 300, 12000000},
-                                           GenreCase{13, 10, 2, "娱乐", 60, 500000},
-                                           GenreCase{15, 2, 32, "卡片", 95, 425000},
-                                           GenreCase{17, 12, 4, "数据库", 100, 1300000}));
+INSTANTIATE_TEST_SUITE_P(
+    Sample, GenreRow,
+    ::testing::Values(GenreCase{0, 18, 70, "模拟", 200, 8000000}, GenreCase{2, 3, 50, "动作", 210, 8250000},
+                      GenreCase{9, 8, 85, "模拟角色扮演", 300, 12000000},
+                      GenreCase{13, 10, 2, "娱乐", 60, 500000}, GenreCase{15, 2, 32, "卡片", 95, 425000},
+                      GenreCase{17, 12, 4, "数据库", 100, 1300000}),
+    [](const ::testing::TestParamInfo<GenreCase>& i) {
+        return "Genre" + std::to_string(i.param.index) + "_Id" + std::to_string(i.param.id);
+    });
 
 struct ThemeCase {
     int index, id;
@@ -168,7 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "柏青哥天国",
                   "流浪的柏青哥小子",
                   "加油吧！柏青哥",
-                  {3, 6, 12, 10}}));
+                  {3, 6, 12, 10}}),
+    [](const ::testing::TestParamInfo<ThemeCase>& i) {
+        return "Theme" + std::to_string(i.param.index) + "_Id" + std::to_string(i.param.id);
+    });
 
 TEST(ThemeCatalogue, FiftyOneThemesWithDistinctIds) {
     const GameState& s = freshWorld();
@@ -200,6 +205,7 @@ TEST(GenreRules, EveryThemeSuitsAllAgesAndTheGroupsOfItsClass) {
 
 // For these themes every one of the 18 genres is tried: exactly the listed ones match.
 struct MatchCase {
+    const char* label; // the test's name
     const char* theme;
     std::set<std::string> goodGenres;
 };
@@ -225,17 +231,19 @@ TEST_P(GoodMatch, OnlyListedGenresMatchAndNeverForAllAges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, GoodMatch,
-    ::testing::Values(MatchCase{"历史剧",
-                                {"模拟", "动作", "冒险", "动作角色扮演", "动作战略", "模拟角色扮演"}},
-                      MatchCase{"宇宙",
-                                {"模拟", "角色扮演", "动作", "射击", "冒险", "动作角色扮演", "动作战略",
-                                 "模拟角色扮演", "赛车", "棋盘", "占卜"}},
-                      MatchCase{"钻孔", {"动作", "动作解谜"}},
-                      MatchCase{"足球", {"动作", "动作角色扮演", "动作战略", "娱乐", "数据库"}},
-                      MatchCase{"鼓", {"动作", "动作角色扮演", "动作战略", "娱乐", "数据库", "音乐"}},
-                      MatchCase{"麻将", {"解谜", "动作解谜", "棋盘", "娱乐", "桌面", "卡片"}},
-                      MatchCase{"跳绳", {"动作", "射击", "冒险", "动作解谜", "音乐"}},
-                      MatchCase{"风水", {"占卜", "数据库", "卡片", "桌面"}}));
+    ::testing::Values(
+        MatchCase{"History", "历史剧", {"模拟", "动作", "冒险", "动作角色扮演", "动作战略", "模拟角色扮演"}},
+        MatchCase{"Space",
+                  "宇宙",
+                  {"模拟", "角色扮演", "动作", "射击", "冒险", "动作角色扮演", "动作战略", "模拟角色扮演",
+                   "赛车", "棋盘", "占卜"}},
+        MatchCase{"Drilling", "钻孔", {"动作", "动作解谜"}},
+        MatchCase{"Football", "足球", {"动作", "动作角色扮演", "动作战略", "娱乐", "数据库"}},
+        MatchCase{"Drums", "鼓", {"动作", "动作角色扮演", "动作战略", "娱乐", "数据库", "音乐"}},
+        MatchCase{"Mahjong", "麻将", {"解谜", "动作解谜", "棋盘", "娱乐", "桌面", "卡片"}},
+        MatchCase{"JumpRope", "跳绳", {"动作", "射击", "冒险", "动作解谜", "音乐"}},
+        MatchCase{"FengShui", "风水", {"占卜", "数据库", "卡片", "桌面"}}),
+    [](const ::testing::TestParamInfo<MatchCase>& i) { return std::string(i.param.label); });
 
 TEST(GenreRules, OfferedGenresFollowTheLibraryLevel) {
     auto t = test::newTestGame();

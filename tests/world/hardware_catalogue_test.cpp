@@ -96,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "大张旗鼓的发卖。人气和ＰｌａｙＳｔａｒ不相上下······"},
         ConsoleCase{10, 10, "ＧａｍｅＧ", 3, 32, 420000000, 0, 10, 30, 200, 36000000, 1, 400000, 88, 10,
                     "便携型游戏机，性能相当优秀。瞄准着市场第一占有率。",
-                    "便携型游戏机，性能相当优秀。瞄准着市场第一占有率。"}));
+                    "便携型游戏机，性能相当优秀。瞄准着市场第一占有率。"}),
+    [](const ::testing::TestParamInfo<ConsoleCase>& i) {
+        return "Console" + std::to_string(i.param.index) + "_Id" + std::to_string(i.param.id);
+    });
 
 struct MediumCase {
     int console, medium;
@@ -124,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MediumCase{0, 0, "16KB卡带", 16, 300}, MediumCase{0, 3, "64KB以上卡带", 64, 1800},
                       MediumCase{2, 2, "64KB卡带", 64, 1300}, MediumCase{3, 3, "512KB以上卡带", 512, 2000},
                       MediumCase{6, 0, "10MB CD-ROM", 10, 500}, MediumCase{7, 3, "80MB以上 CD-ROM", 80, 1500},
-                      MediumCase{9, 1, "40MB CD-ROM", 40, 900}, MediumCase{10, 2, "64KB卡带", 64, 1150}));
+                      MediumCase{9, 1, "40MB CD-ROM", 40, 900}, MediumCase{10, 2, "64KB卡带", 64, 1150}),
+    [](const ::testing::TestParamInfo<MediumCase>& i) {
+        return "Console" + std::to_string(i.param.console) + "_Medium" + std::to_string(i.param.medium);
+    });
 
 TEST(HardwareRules, MakerNamesAndTheEmptyNameOutsideTheTable) {
     const std::vector<std::pair<int, std::string>> cases = {

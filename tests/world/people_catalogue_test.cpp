@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                    400000,
                    250000000,
                    {{"压缩容量", 1}, {"提高音质", 1}, {"提高速度", 2}}},
-        PersonCase{59, "大穴 当朗", 3, 44, 3, 1, 3, 5, 10, 23, 2, 5, 10, 300000, 10000000, {}}));
+        PersonCase{59, "大穴 当朗", 3, 44, 3, 1, 3, 5, 10, 23, 2, 5, 10, 300000, 10000000, {}}),
+    [](const ::testing::TestParamInfo<PersonCase>& i) { return "Person" + std::to_string(i.param.index); });
 
 TEST(PeopleOfTheWorld, GraduatesGetDistinctPoolNamesThatNoOtherPersonHas) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {

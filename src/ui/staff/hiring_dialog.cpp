@@ -4,7 +4,7 @@
 #include "office/skill_lines.h"
 #include "ui/staff/person_widgets.h"
 
-#include <QGridLayout>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,26 +12,25 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace xl::ui {
 
 namespace {
 
-// Name, Lv., fun, graphics, music, originality, accuracy, contract fee.
-const std::vector<RowList::Column> kColumns = {
-    {2, 96},
-    {100, 34},
-    {136, 24, Qt::AlignRight},
-    {162, 24, Qt::AlignRight},
-    {188, 24, Qt::AlignRight},
-    {214, 24, Qt::AlignRight},
-    {240, 24, Qt::AlignRight},
-    {266, 92, Qt::AlignRight},
-};
-
-QLabel* caption(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("color:#5a4a32;"));
-    return l;
+// Name, Lv., fun, graphics, music, originality, accuracy, then the contract fee, as wide as the
+// longest fee on offer needs.
+std::vector<RowList::Column> listColumns(int feeWidth) {
+    return {
+        {2, 96},
+        {100, 34},
+        {136, 24, Qt::AlignRight},
+        {162, 24, Qt::AlignRight},
+        {188, 24, Qt::AlignRight},
+        {214, 24, Qt::AlignRight},
+        {240, 24, Qt::AlignRight},
+        {272, feeWidth, Qt::AlignRight},
+    };
 }
 
 } // namespace
@@ -40,25 +39,37 @@ HiringDialog::HiringDialog(Game& game, QWidget* parent) : ModalDialog(game, pare
     setObjectName(QStringLiteral("fGMSKoyou"));
     setWindowTitle(QString::fromStdString(model_.caption()));
     const GameState& s = game.state;
+    const std::vector<int>& people = model_.candidates();
+
+    std::vector<QString> fees;
+    const QFontMetrics fm(font());
+    int feeWidth = fm.horizontalAdvance(QStringLiteral("合约金"));
+    for (const int person : people) {
+        fees.push_back(QString::fromStdString(MoneyText(s.people[person].contractFee, s.moneyFormat)) +
+                       QStringLiteral("円"));
+        feeWidth = std::max(feeWidth, fm.horizontalAdvance(fees.back()));
+    }
+    const std::vector<RowList::Column> columns = listColumns(feeWidth + 4);
 
     // Candidate list with its column heads.
     auto* heads = new QWidget(this);
-    heads->setFixedSize(kColumns.back().x + kColumns.back().width + 4, 18);
+    heads->setFixedSize(columns.back().x + columns.back().width + 4, 18);
     auto* headName = new QLabel(QStringLiteral("社员名"), heads);
-    headName->move(kColumns[0].x, 1);
+    headName->move(columns[0].x, 1);
     auto* headLevel = new QLabel(QStringLiteral("等级"), heads);
-    headLevel->move(kColumns[1].x, 1);
+    headLevel->move(columns[1].x, 1);
     for (int k = 0; k < 5; ++k) {
         auto* icon = new QLabel(heads);
         icon->setPixmap(abilityIcon(k));
-        icon->move(kColumns[static_cast<std::size_t>(k) + 2].x + 10, 2);
+        icon->move(columns[static_cast<std::size_t>(k) + 2].x + 10, 2);
     }
     auto* headFee = new QLabel(QStringLiteral("合约金"), heads);
-    headFee->move(kColumns[7].x + 50, 1);
+    headFee->adjustSize();
+    headFee->move(columns[7].x + columns[7].width - headFee->width(), 1);
 
-    list_ = new RowList(kColumns);
+    list_ = new RowList(columns);
     list_->setObjectName(QStringLiteral("CandidateList"));
-    const std::vector<int>& people = model_.candidates();
+    list_->setKeyboardSelection(true);
     list_->setRowCount(static_cast<int>(people.size()));
     for (int r = 0; r < list_->rowCount(); ++r) {
         const StaffMember& p = s.people[people[static_cast<std::size_t>(r)]];
@@ -66,13 +77,17 @@ HiringDialog::HiringDialog(Game& game, QWidget* parent) : ModalDialog(game, pare
         list_->setText(r, 1, QStringLiteral("Lv.%1").arg(p.level));
         const double abilities[] = {p.fun, p.graphics, p.music, p.originality, p.accuracy};
         for (int k = 0; k < 5; ++k) list_->setText(r, k + 2, number(abilities[k]));
-        list_->setText(
-            r, 7, QString::fromStdString(MoneyText(p.contractFee, s.moneyFormat)) + QStringLiteral("円"));
+        list_->setText(r, 7, fees[static_cast<std::size_t>(r)]);
     }
     auto* listArea = new QScrollArea(this);
+    listArea->setObjectName(QStringLiteral("CandidateArea"));
     listArea->setWidget(list_);
     listArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listArea->setFixedSize(list_->width() + 20, RowList::kRowHeight * 14 + 4);
+    listArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    listArea->setFocusPolicy(Qt::NoFocus);
+    listArea->setFixedSize(list_->width() + 2 * listArea->frameWidth() +
+                               listArea->verticalScrollBar()->sizeHint().width(),
+                           RowList::kRowHeight * 14 + 2 * listArea->frameWidth());
     listArea->verticalScrollBar()->setSingleStep(RowList::kRowHeight);
     listArea->verticalScrollBar()->setPageStep(100);
     connect(list_, &RowList::rowPressed, this, &HiringDialog::pickRow);
@@ -82,50 +97,8 @@ HiringDialog::HiringDialog(Game& game, QWidget* parent) : ModalDialog(game, pare
     });
 
     // Details of the candidate picked.
-    portrait_ = new QLabel(this);
-    portrait_->setFixedSize(80, 96);
-    portrait_->setFrameShape(QFrame::Box);
-    name_ = new QLabel(this);
-    name_->setStyleSheet(QStringLiteral("font-weight:bold;"));
-    level_ = new QLabel(this);
-    auto* numbers = new QGridLayout;
-    numbers->setHorizontalSpacing(6);
-    numbers->setVerticalSpacing(0);
-    const char* const names[] = {"趣味性", "独创性", "画面", "音乐性", "正确性"};
-    for (int k = 0; k < 5; ++k) {
-        numbers->addWidget(caption(QString::fromUtf8(names[k]), this), k, 0);
-        abilities_[k] = new QLabel(this);
-        abilities_[k]->setAlignment(Qt::AlignRight);
-        numbers->addWidget(abilities_[k], k, 1);
-    }
-    radar_ = new AbilityRadar(this);
-    bars_ = new SpeedTalentBars(this);
-
-    skillPanel_ = new QWidget;
-    skillLayout_ = new QVBoxLayout(skillPanel_);
-    skillLayout_->setContentsMargins(4, 2, 4, 2);
-    skillLayout_->setSpacing(0);
-    skillArea_ = new QScrollArea(this);
-    skillArea_->setWidget(skillPanel_);
-    skillArea_->setWidgetResizable(true);
-    skillArea_->setFixedHeight(4 + 15 * 3 + 4);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(portrait_);
-    auto* nameBox = new QVBoxLayout;
-    nameBox->addWidget(name_);
-    nameBox->addWidget(level_);
-    nameBox->addLayout(numbers);
-    nameBox->addStretch();
-    top->addLayout(nameBox);
-    top->addWidget(radar_, 0, Qt::AlignTop);
-
-    auto* details = new QVBoxLayout;
-    details->addLayout(top);
-    details->addWidget(bars_);
-    details->addWidget(caption(QStringLiteral("技能"), this));
-    details->addWidget(skillArea_);
-    details->addStretch();
+    panel_ = new PersonPanel({.originality = QString::fromUtf8(PersonPanel::kOriginality)}, this);
+    panel_->setFixedWidth(236);
 
     auto* hireButton = new QPushButton(QStringLiteral("雇用决定"), this);
     hireButton->setObjectName(QStringLiteral("Command1"));
@@ -142,16 +115,22 @@ HiringDialog::HiringDialog(Game& game, QWidget* parent) : ModalDialog(game, pare
     left->setSpacing(2);
     left->addWidget(heads);
     left->addWidget(listArea);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addSpacing(10);
-    columns->addLayout(details);
+    left->addStretch();
+    auto* details = new QVBoxLayout;
+    details->addWidget(panel_);
+    details->addStretch();
+    auto* sides = new QHBoxLayout;
+    sides->addLayout(left);
+    sides->addSpacing(10);
+    sides->addLayout(details);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->addLayout(columns);
+    layout->addLayout(sides);
     layout->addLayout(buttons);
 
     pickRow(0);
+    // The arrow keys move through the candidates from the start.
+    list_->setFocus();
 }
 
 void HiringDialog::pickRow(int row) {
@@ -165,26 +144,20 @@ void HiringDialog::showPicked() {
     if (person < 0) return;
     const GameState& s = game_.state;
     const StaffMember& p = s.people[person];
-    portrait_->setPixmap(portraitPicture(p.portrait));
-    name_->setText(QString::fromStdString(p.name));
-    level_->setText(QStringLiteral("Lv. %1/10").arg(p.level));
-    const double values[] = {p.fun, p.originality, p.graphics, p.music, p.accuracy};
-    for (int k = 0; k < 5; ++k) abilities_[k]->setText(number(values[k]));
-    radar_->setPerson(&p);
-    bars_->set(number(p.devSpeed), p.devSpeed / 100, number(p.talent), p.talent / 100);
-
-    while (QLayoutItem* item = skillLayout_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const SkillLine& line : skillLines(s, p)) {
-        auto* l = new QLabel(QString::fromStdString(line.text), skillPanel_);
-        l->setFixedHeight(15);
-        if (line.skill < 0) l->setStyleSheet(QStringLiteral("color:rgb(192,192,192);"));
-        skillLayout_->addWidget(l);
-    }
-    skillLayout_->addStretch();
-    skillArea_->setVisible(p.skillSlots > 0);
+    PersonView v;
+    v.portrait = p.portrait;
+    v.name = QString::fromStdString(p.name);
+    v.level = QStringLiteral("Lv. %1/10").arg(p.level);
+    v.abilities = {number(p.fun), number(p.originality), number(p.accuracy), number(p.music),
+                   number(p.graphics)};
+    v.radar = &p;
+    // The hire window fills the bars to value / 100.
+    v.speed = number(p.devSpeed);
+    v.speedShare = p.devSpeed / 100;
+    v.talent = number(p.talent);
+    v.talentShare = p.talent / 100;
+    v.skills = skillLines(s, p);
+    panel_->setView(v);
 }
 
 void HiringDialog::hire() {

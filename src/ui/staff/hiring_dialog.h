@@ -5,15 +5,10 @@
 #include "staff/hiring.h"
 #include "ui/modal_dialog.h"
 
-class QLabel;
-class QScrollArea;
-class QVBoxLayout;
-
 namespace xl::ui {
 
-class AbilityRadar;
+class PersonPanel;
 class RowList;
-class SpeedTalentBars;
 
 class HiringDialog : public ModalDialog {
     Q_OBJECT
@@ -22,6 +17,7 @@ public:
 
     const HiringWindowModel& model() const { return model_; }
     RowList* list() const { return list_; }
+    PersonPanel* panel() const { return panel_; }
     void pickRow(int row);
     // 雇用决定: closes the window once someone was hired.
     void hire();
@@ -31,15 +27,7 @@ private:
 
     HiringWindowModel model_;
     RowList* list_ = nullptr;
-    QLabel* portrait_ = nullptr;
-    QLabel* name_ = nullptr;
-    QLabel* level_ = nullptr;
-    QLabel* abilities_[5] = {};
-    AbilityRadar* radar_ = nullptr;
-    SpeedTalentBars* bars_ = nullptr;
-    QScrollArea* skillArea_ = nullptr;
-    QWidget* skillPanel_ = nullptr;
-    QVBoxLayout* skillLayout_ = nullptr;
+    PersonPanel* panel_ = nullptr;
 };
 
 } // namespace xl::ui

@@ -4,11 +4,17 @@
 #include "ui/assets.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace xl::ui {
@@ -145,6 +151,48 @@ void RowList::mousePressEvent(QMouseEvent* e) {
 
 void RowList::mouseReleaseEvent(QMouseEvent*) {}
 
+void RowList::setKeyboardSelection(bool on) {
+    keyboard_ = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void RowList::keyPressEvent(QKeyEvent* e) {
+    if (!keyboard_ || rowCount() == 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    auto* area = parentWidget() ? qobject_cast<QScrollArea*>(parentWidget()->parentWidget()) : nullptr;
+    const int page = std::max(1, (area ? area->viewport()->height() : height()) / kRowHeight - 1);
+    const int from = highlight_ < 0 ? 0 : highlight_;
+    int to = from;
+    switch (e->key()) {
+    case Qt::Key_Up:
+        to = from - 1;
+        break;
+    case Qt::Key_Down:
+        to = highlight_ < 0 ? 0 : from + 1;
+        break;
+    case Qt::Key_PageUp:
+        to = from - page;
+        break;
+    case Qt::Key_PageDown:
+        to = from + page;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = rowCount() - 1;
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    to = std::clamp(to, 0, rowCount() - 1);
+    if (area) area->ensureVisible(0, to * kRowHeight + kRowHeight / 2, 0, kRowHeight);
+    if (to != highlight_) emit rowPressed(to);
+}
+
 void RowList::mouseDoubleClickEvent(QMouseEvent* e) {
     const int row = rowAt(static_cast<int>(e->position().y()));
     if (e->button() == Qt::LeftButton && row >= 0) emit rowDoubleClicked(row);
@@ -174,7 +222,7 @@ QPixmap badge(QColor back, const QString& glyph) {
 QPixmap abilityIcon(int column) {
     static const QPixmap icons[] = {
         badge(QColor(224, 96, 48), QStringLiteral("趣")),   badge(QColor(64, 148, 72), QStringLiteral("画")),
-        badge(QColor(72, 112, 200), QStringLiteral("音")),  badge(QColor(168, 84, 176), QStringLiteral("独")),
+        badge(QColor(72, 112, 200), QStringLiteral("音")),  badge(QColor(168, 84, 176), QStringLiteral("意")),
         badge(QColor(120, 120, 120), QStringLiteral("正")),
     };
     return column >= 0 && column < 5 ? icons[column] : QPixmap();
@@ -232,6 +280,188 @@ void SpeedTalentBars::set(const QString& speed, double speedShare, const QString
 
 QString SpeedTalentBars::speedText() const {
     return speed_->text();
+}
+
+namespace {
+
+QLabel* captionLabel(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color:#5a4a32;"));
+    return l;
+}
+
+// A skill line that tells which line was clicked.
+class SkillLineLabel : public QLabel {
+public:
+    SkillLineLabel(int line, PersonPanel* panel, QWidget* parent)
+        : QLabel(parent), line_(line), panel_(panel) {
+        setFixedHeight(RowList::kRowHeight);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) emit panel_->skillLineChosen(line_);
+    }
+
+private:
+    int line_;
+    PersonPanel* panel_;
+};
+
+} // namespace
+
+PersonPanel::PersonPanel(Style style, QWidget* parent) : QWidget(parent), style_(std::move(style)) {
+    portrait_ = new QLabel(this);
+    portrait_->setFixedSize(80, 96);
+    portrait_->setFrameShape(QFrame::Box);
+    portrait_->setAlignment(Qt::AlignCenter);
+    name_ = new QLabel(this);
+    name_->setObjectName(QStringLiteral("PersonName"));
+    name_->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    name_->setWordWrap(true);
+    level_ = new QLabel(this);
+    level_->setObjectName(QStringLiteral("PersonLevel"));
+    auto* who = new QVBoxLayout;
+    who->setSpacing(2);
+    who->addWidget(name_);
+    who->addWidget(level_);
+    if (style_.experience) {
+        experience_ = new QLabel(this);
+        who->addWidget(experience_);
+    }
+    who->addStretch();
+    auto* header = new QHBoxLayout;
+    header->addWidget(portrait_);
+    header->addLayout(who, 1);
+
+    // The five numbers beside the pentagon, in its clockwise order, then speed and talent.
+    auto* abilityPart = new QWidget;
+    const QString captions[] = {QStringLiteral("趣味性"), style_.originality, QStringLiteral("正确性"),
+                                QStringLiteral("音乐性"), QStringLiteral("画面")};
+    auto* numbers = new QGridLayout;
+    numbers->setHorizontalSpacing(6);
+    numbers->setVerticalSpacing(0);
+    for (int k = 0; k < 5; ++k) {
+        captions_[static_cast<std::size_t>(k)] = captionLabel(captions[k], abilityPart);
+        numbers->addWidget(captions_[static_cast<std::size_t>(k)], k, 0);
+        auto* value = new QLabel(abilityPart);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(QFontMetrics(value->font()).horizontalAdvance(QStringLiteral("999")));
+        abilities_[static_cast<std::size_t>(k)] = value;
+        numbers->addWidget(value, k, 1);
+    }
+    radar_ = new AbilityRadar(abilityPart);
+    auto* abilityTop = new QHBoxLayout;
+    abilityTop->addLayout(numbers);
+    abilityTop->addStretch();
+    abilityTop->addWidget(radar_);
+    bars_ = new SpeedTalentBars(abilityPart);
+    auto* abilityLayout = new QVBoxLayout(abilityPart);
+    abilityLayout->setContentsMargins(0, 0, 0, 0);
+    abilityLayout->setSpacing(2);
+    abilityLayout->addLayout(abilityTop);
+    abilityLayout->addWidget(bars_);
+
+    // One line per skill slot in a box three lines high that scrolls.
+    auto* skillWidget = new QWidget;
+    skillLinesBox_ = new QWidget;
+    skillLinesLayout_ = new QVBoxLayout(skillLinesBox_);
+    skillLinesLayout_->setContentsMargins(4, 2, 4, 2);
+    skillLinesLayout_->setSpacing(0);
+    skillLinesLayout_->addStretch();
+    skillArea_ = new QScrollArea(skillWidget);
+    skillArea_->setObjectName(QStringLiteral("SkillLines"));
+    skillArea_->setWidget(skillLinesBox_);
+    skillArea_->setWidgetResizable(true);
+    skillArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    skillArea_->setFixedHeight(4 + RowList::kRowHeight * 3 + 4);
+    skillPart_ = new QVBoxLayout(skillWidget);
+    skillPart_->setContentsMargins(0, 0, 0, 0);
+    skillPart_->setSpacing(2);
+    if (!style_.skillsByTurns) skillPart_->addWidget(captionLabel(QStringLiteral("技能"), skillWidget));
+    skillPart_->addWidget(skillArea_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addLayout(header);
+    if (style_.skillsByTurns) {
+        turns_ = new QStackedWidget(this);
+        turns_->addWidget(abilityPart);
+        turns_->addWidget(skillWidget);
+        layout->addWidget(turns_);
+    } else {
+        layout->addWidget(abilityPart);
+        layout->addWidget(skillWidget);
+    }
+}
+
+void PersonPanel::setView(const PersonView& v) {
+    const QPixmap face = portraitPicture(v.portrait);
+    if (face.isNull())
+        portrait_->clear();
+    else
+        portrait_->setPixmap(face);
+    name_->setText(v.name);
+    level_->setText(v.level);
+    if (experience_) experience_->setText(v.experience);
+    for (std::size_t k = 0; k < 5; ++k) abilities_[k]->setText(v.abilities[k]);
+    radar_->setPerson(v.radar);
+    bars_->set(v.speed, v.speedShare, v.talent, v.talentShare);
+
+    while (lines_.size() < v.skills.size()) {
+        auto* line = new SkillLineLabel(static_cast<int>(lines_.size()), this, skillLinesBox_);
+        if (style_.chooseSkills) line->setCursor(Qt::PointingHandCursor);
+        skillLinesLayout_->insertWidget(static_cast<int>(lines_.size()), line);
+        lines_.push_back(line);
+    }
+    shownLines_ = static_cast<int>(v.skills.size());
+    lineSkills_.assign(lines_.size(), -1);
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        lines_[k]->setVisible(k < v.skills.size());
+        if (k >= v.skills.size()) continue;
+        lines_[k]->setText(QString::fromStdString(v.skills[k].text));
+        lineSkills_[k] = v.skills[k].skill;
+    }
+    skillLinesBox_->setFixedHeight(4 + RowList::kRowHeight * shownLines_);
+    // A person without skill slots has no skill panel at all.
+    skillArea_->setVisible(shownLines_ > 0);
+    styleLines();
+}
+
+void PersonPanel::styleLines() {
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        const bool chosen = style_.chooseSkills && static_cast<int>(k) == chosenLine_;
+        lines_[k]->setStyleSheet(lineSkills_[k] < 0 ? QStringLiteral("color:rgb(192,192,192);")
+                                 : chosen           ? QStringLiteral("background:#ffe296;")
+                                                    : QString());
+    }
+}
+
+void PersonPanel::showSkills(bool skills) {
+    if (turns_) turns_->setCurrentIndex(skills ? 1 : 0);
+}
+
+bool PersonPanel::skillsShown() const {
+    return !turns_ || turns_->currentIndex() == 1;
+}
+
+void PersonPanel::setChosenSkillLine(int line) {
+    if (line == chosenLine_) return;
+    chosenLine_ = line;
+    styleLines();
+}
+
+QString PersonPanel::abilityCaption(int k) const {
+    return captions_.at(static_cast<std::size_t>(k))->text();
+}
+
+QString PersonPanel::abilityText(int k) const {
+    return abilities_.at(static_cast<std::size_t>(k))->text();
+}
+
+QString PersonPanel::skillLineText(int line) const {
+    return line >= 0 && line < shownLines_ ? lines_[static_cast<std::size_t>(line)]->text() : QString();
 }
 
 } // namespace xl::ui

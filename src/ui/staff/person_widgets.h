@@ -3,13 +3,18 @@
 // of the hire, staff and renewal windows, and the little pictures those windows draw for themselves.
 
 #include "core/game_state.h"
+#include "office/skill_lines.h"
 
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class QLabel;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
 
 namespace xl::ui {
 
@@ -62,6 +67,78 @@ private:
     ValueBar* talentBar_ = nullptr;
 };
 
+// What a person panel shows, worded by the window that shows it.
+struct PersonView {
+    int portrait = 0; // 0: no picture
+    QString name;
+    QString level;      // "Lv. 3/10" or "等级 3/10"
+    QString experience; // shown only by a panel with the experience line
+    // Clockwise from the top of the pentagon: fun, originality, accuracy, music, graphics.
+    std::array<QString, 5> abilities;
+    const StaffMember* radar = nullptr; // nullptr: the empty pentagon
+    QString speed, talent;
+    double speedShare = 0, talentShare = 0; // of the full bar, 0..1
+    std::vector<SkillLine> skills;          // one line per skill slot
+};
+
+// A person as the hire and tool windows show one: portrait, name, level, the five abilities beside
+// the pentagon, speed and talent bars, and the skill lines.
+class PersonPanel : public QWidget {
+    Q_OBJECT
+public:
+    struct Style {
+        // The caption of originality: 意外性 in the hire, renewal and contract windows, 独创性 in the
+        // tool and headhunting windows.
+        QString originality;
+        bool experience = false; // a 经验值 line under the level
+        // The abilities and the skill lines take turns in the same place (showSkills); otherwise
+        // both are shown, the skills below.
+        bool skillsByTurns = false;
+        bool chooseSkills = false; // a skill line can be clicked and shows as chosen
+    };
+    static constexpr const char* kOriginality = "意外性";
+    static constexpr const char* kOriginalityAsOwnStaff = "独创性";
+
+    explicit PersonPanel(Style style, QWidget* parent = nullptr);
+
+    void setView(const PersonView& view);
+    void showSkills(bool skills);
+    bool skillsShown() const;
+    void setChosenSkillLine(int line); // −1: none
+    // Where a window adds what goes under the skill lines while they take their turn.
+    QVBoxLayout* skillPart() const { return skillPart_; }
+
+    QString abilityCaption(int k) const;
+    QString abilityText(int k) const;
+    int skillLineCount() const { return shownLines_; }
+    QString skillLineText(int line) const;
+
+signals:
+    void skillLineChosen(int line);
+
+private:
+    void styleLines();
+
+    Style style_;
+    QLabel* portrait_ = nullptr;
+    QLabel* name_ = nullptr;
+    QLabel* level_ = nullptr;
+    QLabel* experience_ = nullptr;
+    std::array<QLabel*, 5> captions_{};
+    std::array<QLabel*, 5> abilities_{};
+    AbilityRadar* radar_ = nullptr;
+    SpeedTalentBars* bars_ = nullptr;
+    QStackedWidget* turns_ = nullptr;
+    QScrollArea* skillArea_ = nullptr;
+    QWidget* skillLinesBox_ = nullptr;
+    QVBoxLayout* skillLinesLayout_ = nullptr;
+    QVBoxLayout* skillPart_ = nullptr;
+    std::vector<QLabel*> lines_;
+    std::vector<int> lineSkills_;
+    int shownLines_ = 0;
+    int chosenLine_ = -1;
+};
+
 // Rows 15 pixels apart with fixed columns, a highlight bar, and clicks by row.
 class RowList : public QWidget {
     Q_OBJECT
@@ -84,6 +161,9 @@ public:
     int highlight() const { return highlight_; }
     // Room below the last row.
     void setExtraHeight(int pixels);
+    // Up, Down, Home, End, Page Up and Page Down press the row they lead to while the list has the
+    // focus, and the scroll area around the list follows it.
+    void setKeyboardSelection(bool on);
 
 signals:
     void rowPressed(int row);
@@ -94,6 +174,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     struct CellData {
@@ -108,9 +189,11 @@ private:
     std::vector<std::vector<CellData>> rows_;
     int highlight_ = -1;
     int extra_ = 0;
+    bool keyboard_ = false;
 };
 
-// Column pictures of the ability lists: 0 fun, 1 graphics, 2 music, 3 originality, 4 accuracy.
+// Column pictures of the ability lists: 0 fun, 1 graphics, 2 music, 3 originality, 4 accuracy. The
+// lists that use them (hire, staff list) call originality 意外性.
 QPixmap abilityIcon(int column);
 // Where an employee is: 0 development room 1, 1 development room 2, 2 workstations, 3 lounge or walking.
 QPixmap locationIcon(int kind);

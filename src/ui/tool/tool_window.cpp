@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -36,25 +35,6 @@ QLabel* valueLabel(QWidget* parent, Qt::Alignment align = Qt::AlignRight) {
 QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
-
-// A skill line that can be clicked.
-class SkillLineLabel : public QLabel {
-public:
-    SkillLineLabel(int line, std::function<void(int)> chosen, QWidget* parent)
-        : QLabel(parent), line_(line), chosen_(std::move(chosen)) {
-        setFixedHeight(15);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) chosen_(line_);
-    }
-
-private:
-    int line_;
-    std::function<void(int)> chosen_;
-};
 
 } // namespace
 
@@ -117,78 +97,29 @@ QWidget* ToolWindow::buildCompanyPage() {
 
 QWidget* ToolWindow::buildStaffPage() {
     auto* page = new QWidget;
-    portrait_ = new QLabel(page);
-    portrait_->setFixedSize(80, 96);
-    portrait_->setFrameShape(QFrame::Box);
-    name_ = new QLabel(page);
-    name_->setStyleSheet(QStringLiteral("font-weight:bold;"));
-    name_->setWordWrap(true);
-    level_ = new QLabel(page);
-    experience_ = new QLabel(page);
-    auto* who = new QVBoxLayout;
-    who->setSpacing(2);
-    who->addWidget(name_);
-    who->addWidget(level_);
-    who->addWidget(experience_);
-    who->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addWidget(portrait_);
-    top->addLayout(who, 1);
+    person_ = new PersonPanel({.originality = QString::fromUtf8(PersonPanel::kOriginalityAsOwnStaff),
+                               .experience = true,
+                               .skillsByTurns = true,
+                               .chooseSkills = true},
+                              page);
+    connect(person_, &PersonPanel::skillLineChosen, this, &ToolWindow::chooseSkillLine);
 
-    // Ability panel: the five numbers beside the pentagon, speed and talent bars.
-    auto* abilityPanel = new QWidget;
-    auto* numbers = new QGridLayout;
-    numbers->setVerticalSpacing(0);
-    const char* const names[] = {"趣味性", "独创性", "正确性", "音乐性", "画面"};
-    for (int k = 0; k < 5; ++k) {
-        numbers->addWidget(captionLabel(QString::fromUtf8(names[k]), abilityPanel), k, 0);
-        abilities_[k] = valueLabel(abilityPanel);
-        numbers->addWidget(abilities_[k], k, 1);
-    }
-    radar_ = new AbilityRadar(abilityPanel);
-    auto* abilityTop = new QHBoxLayout;
-    abilityTop->addLayout(numbers);
-    abilityTop->addWidget(radar_);
-    bars_ = new SpeedTalentBars(abilityPanel);
-    auto* abilityLayout = new QVBoxLayout(abilityPanel);
-    abilityLayout->setContentsMargins(0, 0, 0, 0);
-    abilityLayout->setSpacing(2);
-    abilityLayout->addLayout(abilityTop);
-    abilityLayout->addWidget(bars_);
-
-    // Skill panel: one line per skill slot, the chosen skill's description and cost, 使用.
-    auto* skillPanel = new QWidget;
-    skillLinesBox_ = new QWidget;
-    skillLinesLayout_ = new QVBoxLayout(skillLinesBox_);
-    skillLinesLayout_->setContentsMargins(4, 2, 4, 2);
-    skillLinesLayout_->setSpacing(0);
-    auto* skillArea = new QScrollArea(skillPanel);
-    skillArea->setWidget(skillLinesBox_);
-    skillArea->setWidgetResizable(true);
-    skillArea->setFixedHeight(4 + 15 * 3 + 4);
-    description_ = new QLabel(skillPanel);
+    // Under the skill lines: the chosen skill's description and cost, 使用.
+    description_ = new QLabel(page);
     description_->setWordWrap(true);
     description_->setMinimumHeight(32);
     description_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     description_->setFrameShape(QFrame::StyledPanel);
-    useCost_ = valueLabel(skillPanel);
-    use_ = new QPushButton(QStringLiteral("使用"), skillPanel);
+    useCost_ = valueLabel(page);
+    use_ = new QPushButton(QStringLiteral("使用"), page);
     use_->setObjectName(QStringLiteral("Command9"));
     use_->setEnabled(false); // skills are used once the skill rules exist
     auto* costRow = new QHBoxLayout;
-    costRow->addWidget(captionLabel(QStringLiteral("需要经验值"), skillPanel));
+    costRow->addWidget(captionLabel(QStringLiteral("需要经验值"), page));
     costRow->addWidget(useCost_);
     costRow->addWidget(use_);
-    auto* skillLayout = new QVBoxLayout(skillPanel);
-    skillLayout->setContentsMargins(0, 0, 0, 0);
-    skillLayout->setSpacing(2);
-    skillLayout->addWidget(skillArea);
-    skillLayout->addWidget(description_);
-    skillLayout->addLayout(costRow);
-
-    panels_ = new QStackedWidget(page);
-    panels_->addWidget(abilityPanel);
-    panels_->addWidget(skillPanel);
+    person_->skillPart()->addWidget(description_);
+    person_->skillPart()->addLayout(costRow);
 
     salary_ = valueLabel(page);
     fee_ = valueLabel(page);
@@ -246,8 +177,7 @@ QWidget* ToolWindow::buildStaffPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
-    layout->addLayout(top);
-    layout->addWidget(panels_);
+    layout->addWidget(person_);
     layout->addLayout(money);
     layout->addWidget(trainingBox_);
     layout->addStretch();
@@ -331,13 +261,19 @@ void ToolWindow::refreshStaff() {
         chooseSkillLine(0);
     }
     const StaffPage p = staffPage(s, person);
-    portrait_->setPixmap(portraitPicture(p.portrait));
-    name_->setText(text(p.name));
-    level_->setText(text(p.level));
-    experience_->setText(text(p.experience));
-    for (int k = 0; k < 5; ++k) abilities_[k]->setText(text(p.abilities[static_cast<std::size_t>(k)]));
-    radar_->setPerson(person >= 0 && person < s.people.count ? &s.people[person] : nullptr);
-    bars_->set(text(p.devSpeed), p.devSpeedShare, text(p.talent), p.talentShare);
+    PersonView v;
+    v.portrait = p.portrait;
+    v.name = text(p.name);
+    v.level = text(p.level);
+    v.experience = text(p.experience);
+    for (std::size_t k = 0; k < 5; ++k) v.abilities[k] = text(p.abilities[k]);
+    v.radar = person >= 0 && person < s.people.count ? &s.people[person] : nullptr;
+    v.speed = text(p.devSpeed);
+    v.speedShare = p.devSpeedShare;
+    v.talent = text(p.talent);
+    v.talentShare = p.talentShare;
+    v.skills = p.skills;
+    person_->setView(v);
     salary_->setText(text(p.salary));
     fee_->setText(text(p.contractFee));
     stress_->setText(text(p.stress));
@@ -349,24 +285,8 @@ void ToolWindow::refreshStaff() {
         trainingBar_->setShare(p.trainingShare);
     }
 
-    while (skillLines_.size() < p.skills.size()) {
-        auto* line = new SkillLineLabel(
-            static_cast<int>(skillLines_.size()), [this](int l) { chooseSkillLine(l); }, skillLinesBox_);
-        skillLinesLayout_->insertWidget(static_cast<int>(skillLines_.size()), line);
-        skillLines_.push_back(line);
-    }
-    for (std::size_t k = 0; k < skillLines_.size(); ++k) {
-        QLabel* line = skillLines_[k];
-        line->setVisible(k < p.skills.size());
-        if (k >= p.skills.size()) continue;
-        line->setText(text(p.skills[k].text));
-        const bool chosen = static_cast<int>(k) == selectedSkill_;
-        line->setStyleSheet(p.skills[k].skill < 0 ? QStringLiteral("color:rgb(192,192,192);")
-                            : chosen              ? QStringLiteral("background:#ffe296;")
-                                                  : QString());
-    }
-    skillLinesBox_->setFixedHeight(4 + 15 * static_cast<int>(p.skills.size()));
-    panels_->setCurrentIndex(skillPanel_ ? 1 : 0);
+    person_->setChosenSkillLine(selectedSkill_);
+    person_->showSkills(skillPanel_);
     skillsButton_->setLook(skillPanel_ ? ImageButton::Pressed : ImageButton::Highlighted);
     abilitiesButton_->setLook(skillPanel_ ? ImageButton::Highlighted : ImageButton::Pressed);
 }
@@ -401,6 +321,7 @@ void ToolWindow::showSkills(bool skills) {
 void ToolWindow::chooseSkillLine(int line) {
     const SkillChoice c = xl::chooseSkillLine(game_.state, game_.state.selectedPerson, line);
     selectedSkill_ = c.skill >= 0 ? line : -1;
+    person_->setChosenSkillLine(selectedSkill_);
     description_->setText(text(c.description));
     useCost_->setText(text(c.cost));
 }

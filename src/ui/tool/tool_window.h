@@ -17,9 +17,8 @@ class QVBoxLayout;
 
 namespace xl::ui {
 
-class AbilityRadar;
 class ImageButton;
-class SpeedTalentBars;
+class PersonPanel;
 class ValueBar;
 
 class ToolWindow : public QWidget {
@@ -57,13 +56,7 @@ private:
     std::vector<QLabel*> company_;
 
     // Staff page.
-    QLabel* portrait_ = nullptr;
-    QLabel* name_ = nullptr;
-    QLabel* level_ = nullptr;
-    QLabel* experience_ = nullptr;
-    QLabel* abilities_[5] = {};
-    AbilityRadar* radar_ = nullptr;
-    SpeedTalentBars* bars_ = nullptr;
+    PersonPanel* person_ = nullptr;
     QLabel* salary_ = nullptr;
     QLabel* fee_ = nullptr;
     QLabel* stress_ = nullptr;
@@ -72,10 +65,6 @@ private:
     QLabel* trainingSkill_ = nullptr;
     QLabel* trainingProgress_ = nullptr;
     ValueBar* trainingBar_ = nullptr;
-    QStackedWidget* panels_ = nullptr;
-    QWidget* skillLinesBox_ = nullptr;
-    QVBoxLayout* skillLinesLayout_ = nullptr;
-    std::vector<QLabel*> skillLines_;
     QLabel* description_ = nullptr;
     QLabel* useCost_ = nullptr;
     ImageButton* levelUp_ = nullptr;

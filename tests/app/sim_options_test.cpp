@@ -1,0 +1,164 @@
+// xingli-sim's command line, run as the real program: a mistake must cost one clear line and a
+// non-zero exit before any frame is played, never a silently different run.
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SimRun : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_'); // parameterised names hold a slash
+        dir = fs::temp_directory_path() / ("xingli-sim-test-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Starts the program without a shell, so names with quotes and spaces arrive as typed.
+    SimResult sim(const std::vector<std::string>& args) const {
+        const fs::path outFile = dir / "stdout", errFile = dir / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<char*> argv{const_cast<char*>(XL_SIM_PROGRAM)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        SimResult r;
+        if (posix_spawn(&pid, XL_SIM_PROGRAM, &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        r.out = slurp(outFile);
+        r.err = slurp(errFile);
+        return r;
+    }
+};
+
+struct BadInput {
+    const char* name;
+    std::vector<std::string> args;
+    const char* says; // a part of the one line on standard error
+};
+
+void PrintTo(const BadInput& b, std::ostream* os) {
+    *os << b.name;
+}
+
+class SimRefuses : public SimRun, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(SimRefuses, WithOneLineAndNoRun) {
+    const BadInput& c = GetParam();
+    std::vector<std::string> args = c.args;
+    for (std::string& a : args)
+        if (a.starts_with("@")) a = (dir / a.substr(1)).string(); // a path inside the test's folder
+    const SimResult r = sim(args);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.out, "");
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("frames,"), std::string::npos) << "the game ran: " << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, SimRefuses,
+    ::testing::Values(
+        BadInput{"WeeksThatOverflowFrames",
+                 {"--weeks", "92233720368547759"},
+                 "--weeks: 92233720368547759 is out of range"},
+        BadInput{"WeeksBeyondTheLimit", {"--weeks", "10000001"}, "out of range 0..10000000"},
+        BadInput{"FramesBeyondTheLimit", {"--frames", "2000000001"}, "--frames: 2000000001 is out of range"},
+        BadInput{"NegativeFrames", {"--frames", "-5"}, "--frames: not a whole number: -5"},
+        BadInput{"NegativeSeed", {"--seed", "-1"}, "--seed: not a whole number: -1"},
+        BadInput{"SeedPast64Bits",
+                 {"--seed", "18446744073709551616"},
+                 "--seed: 18446744073709551616 is out of range"},
+        BadInput{"WordForANumber", {"--weeks", "many"}, "--weeks: not a whole number: many"},
+        BadInput{"HexNumber", {"--weeks", "0x10"}, "not a whole number: 0x10"},
+        BadInput{"Fraction", {"--staff", "1.5"}, "--staff: not a whole number: 1.5"},
+        BadInput{"MoreStaffThanRosterSlots", {"--staff", "66"}, "--staff: 66 is out of range"},
+        BadInput{"MissingValue", {"--weeks"}, "--weeks"},
+        BadInput{"FramesAndWeeks", {"--frames", "10", "--weeks", "1"}, "excludes"},
+        BadInput{"UnknownOption", {"--week", "3"}, "--week"}, BadInput{"StrayWord", {"48"}, "48"},
+        BadInput{"EmptyName", {"--new", ""}, "--new: 请决定会社的名称"},
+        BadInput{"NameWithAQuote", {"--new", "星\"砾"}, "--new: 会社的名称中含有无法使用的文字"},
+        BadInput{"NameWithAnEmoji", {"--new", "星砾\U0001F600"}, "--new: 会社的名称中含有无法使用的文字"},
+        BadInput{"NameOfElevenCharacters",
+                 {"--new", "一二三四五六七八九十一"},
+                 "--new: 会社的名称最多只能输入10个字。"},
+        BadInput{"NameOf200Characters", {"--new", std::string(200, 'a')}, "会社的名称最多只能输入10个字。"},
+        BadInput{
+            "DumpIntoAMissingFolder", {"--dump-json", "@missing/state.json"}, "--dump-json: cannot write"},
+        BadInput{"DumpOntoAFolder", {"--dump-json", "@"}, "Is a directory"}),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+TEST_F(SimRun, VerboseLinesLeaveTheJsonOnStandardOutputWhole) {
+    // Two hired employees speak on arrival, so there are lines to keep off standard output.
+    const SimResult r = sim({"--weeks", "1", "--staff", "3", "--verbose", "--dump-json", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("[新入社员]"), std::string::npos) << r.err;
+    const nlohmann::json state = nlohmann::json::parse(r.out); // throws on anything but the JSON
+    EXPECT_EQ(state.at("GameCalendar").at("week"), 2);
+}
+
+TEST_F(SimRun, DumpWithoutAFileGoesToStandardOutput) {
+    const SimResult r = sim({"--frames", "0", "--dump-json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out).at("CompanyState").at("companyName"), "测试");
+}
+
+TEST_F(SimRun, DumpToAFileReplacesWhatWasThere) {
+    const fs::path file = dir / "state.json";
+    std::ofstream(file) << std::string(500000, 'x');
+    const SimResult r = sim({"--new", "星砾工房", "--frames", "0", "--dump-json", file.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(nlohmann::json::parse(slurp(file)).at("CompanyState").at("companyName"), "星砾工房");
+}
+
+TEST_F(SimRun, WeeksAndFramesCountTheSameTime) {
+    const SimResult weeks = sim({"--weeks", "2", "--seed", "9"});
+    const SimResult frames = sim({"--frames", "400", "--seed", "9"});
+    ASSERT_EQ(weeks.exitCode, 0) << weeks.err;
+    EXPECT_EQ(weeks.err, frames.err);
+    EXPECT_NE(weeks.err.find("400 frames, year 1 month 4 week 3"), std::string::npos) << weeks.err;
+}
+
+} // namespace
