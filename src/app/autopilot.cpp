@@ -1,5 +1,6 @@
 #include "app/autopilot.h"
 
+#include "app/pilot/pilot.h"
 #include "core/game.h"
 #include "core/window_state.h"
 #include "office/office_walk.h"
@@ -10,26 +11,13 @@
 namespace xl {
 
 Answer AutoPilot::ask(const Request& r) {
-    switch (r.window) {
-    case WindowId::Conversation: {
-        const Conversation& c = r.conversation;
-        linesRead += c.lines.size();
-        if (verbose)
-            for (const std::string& line : c.lines)
-                std::fprintf(stderr, "[%s] %s: %s\n", c.caption.c_str(), c.speaker.c_str(), line.c_str());
-        return Answer{};
-    }
-    case WindowId::YesNo:
-        ++questions;
-        if (verbose) std::fprintf(stderr, "[应答] %s -> 是\n", r.text.c_str());
-        return Answer::yes();
-    case WindowId::MessageBox:
-        warnings.push_back(r.text);
-        return Answer{};
-    default:
-        // A window the pilot has no policy for is closed without a choice, as a cautious player would.
-        return Answer{};
-    }
+    const Policy& policy = pilotRules().answers[static_cast<std::size_t>(r.window)];
+    if (!policy || !game_) return Answer{};
+    return policy(*game_, *this, r);
+}
+
+void AutoPilot::play(Game& game) {
+    for (const Move& move : pilotRules().moves) move(game, *this);
 }
 
 void AutoPilot::openWindow(WindowId id) {

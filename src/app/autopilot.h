@@ -1,5 +1,6 @@
 #pragma once
-// A player for the headless runner: reads every line, agrees to every question, hears nothing.
+// A player for the headless runner: answers every window by its policy (src/app/pilot, one file per
+// subsystem), makes its own moves between frames as a player would, and hears nothing.
 
 #include "core/ui.h"
 
@@ -23,6 +24,10 @@ public:
     bool isOpen(WindowId id) const override { return open_.contains(id); }
     void playSound(int n) override;
     void returnToTitle() override;
+
+    // A player's moves before a frame: starting projects, reshipping, renewing … (the rules of
+    // src/app/pilot). The runner calls it before every frame.
+    void play(Game& game);
 
     // Plays the hiring window: takes the cheapest candidate it can pay while keeping `reserve`, until
     // the company has `staff` employees, the office is full or nobody affordable is offered.

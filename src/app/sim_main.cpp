@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
         bool ended = false;
         for (; done < frames; ++done) {
             clock.now += xl::kFrameMs;
+            pilot.play(*game);
             if (xl::stepFrame(*game) == xl::FrameResult::GameEnded) {
                 ended = true;
                 ++done;

@@ -1,0 +1,14 @@
+#include "app/pilot/pilot.h"
+
+namespace xl {
+
+const PilotRules& pilotRules() {
+    static const PilotRules rules = [] {
+        PilotRules r;
+        addMessageRules(r);
+        return r;
+    }();
+    return rules;
+}
+
+} // namespace xl

@@ -1,0 +1,33 @@
+#pragma once
+// The autopilot's rules: how it answers each window the game opens, and which moves it makes on its
+// own before a frame. Each subsystem's rules live in one file of this folder and add themselves to
+// the table; a window without a policy is closed without a choice, as a cautious player would.
+// Every policy is simple, deterministic and documented in its file, so a seed replays a whole game.
+
+#include "core/game.h"
+#include "core/ui.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace xl {
+
+class AutoPilot;
+
+using Policy = std::function<Answer(Game&, AutoPilot&, const Request&)>;
+using Move = std::function<void(Game&, AutoPilot&)>;
+
+struct PilotRules {
+    std::array<Policy, kWindowCount> answers{};
+    std::vector<Move> moves; // in order, before every frame
+
+    void answer(WindowId id, Policy p) { answers[static_cast<std::size_t>(id)] = std::move(p); }
+};
+
+const PilotRules& pilotRules();
+
+// One per subsystem, each in its own file.
+void addMessageRules(PilotRules& rules);
+
+} // namespace xl
