@@ -90,7 +90,7 @@ void EmployeeSays(Game& game, int person, std::string text, int show) {
 
 bool AskYesNo(Game& game, std::string_view question) {
     const bool yes = withTimeStopped(game, [&] { return game.ui.askYesNo(question); });
-    game.state.askAnswer = yes ? 0 : 1;
+    game.state.yesNoAnswer = yes ? 0 : 1;
     return yes;
 }
 

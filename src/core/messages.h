@@ -18,7 +18,7 @@ void SecretaryQueues(Game& game, std::string text);
 // An employee speaking with caption "社员", own portrait and the label "社员　" + name.
 void EmployeeSays(Game& game, int person, std::string text, int show = 1);
 
-// Asks in the yes/no window; the answer is also left in GameState.askAnswer (0 = "是").
+// Asks in the yes/no window; the answer is also left in GameState.yesNoAnswer (0 = "是").
 bool AskYesNo(Game& game, std::string_view question);
 
 void ShowNotice(GameState& state, std::string text);
