@@ -218,8 +218,8 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
         io("GameState.drawListCount", sp.drawListCount), io("GameState.reserved", 31, s.reserved[31]),
         io("GameState.lastSpriteId2", sp.lastSpriteId2), io.endLine();
     io.rows("Sprite", sp.items, sp.spriteCount);
-    io.count("spriteRegCount", sp.regOrder), io.endLine();
-    io.table("GameState.spriteRegOrder", sp.regOrder);
+    io.count("spriteRegCount", sp.spriteRegOrder), io.endLine();
+    io.table("GameState.spriteRegOrder", sp.spriteRegOrder);
     io.count("walkerCount", s.walkers), io("GameState.markerSprite", s.markerSprite), io.endLine();
     io.table("Walker", s.walkers);
     io.rows("WindowPlace", s.windowPlaces, kWindowPlaces - 1);

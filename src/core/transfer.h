@@ -37,23 +37,25 @@
 //   io.record(name, record, fn)       one record whose list takes values from outside it
 //
 // A row is walked by fn(io, row, i), by default the row's own list; rows of plain values are one
-// value per line. Names at the top of the state's list are qualified ("CompanyState.funds"); the dump
-// groups them by the part before the dot.
+// value per line. A qualified name ("CompanyState.funds") is a value of the state rather than of the
+// record in hand: the state's list names its values so, and the dump groups them by the part before
+// the dot. A list writes one statement per line of the save file, its values joined by commas.
 
-#include <concepts>
 #include <string>
 #include <type_traits>
 
 namespace xl {
 
-// W is T, as a record to fill, or const T, as a record to read.
+// W is T, as a record to fill, or const T, as a record to read. (Type traits rather than <concepts>:
+// the windows' headers reach this file, and Qt 6.4's moc cannot parse that header.)
 template <class W, class T>
-concept RecordOf = std::same_as<std::remove_const_t<W>, T>;
+concept RecordOf = std::is_same_v<std::remove_const_t<W>, T>;
 
 // The plain values a list holds: whole numbers, numbers and texts.
 template <class V>
-concept FieldValue = std::same_as<std::remove_const_t<V>, int> || std::same_as<std::remove_const_t<V>, double> ||
-                     std::same_as<std::remove_const_t<V>, std::string>;
+concept FieldValue = std::is_same_v < std::remove_const_t<V>,
+int > || std::is_same_v<std::remove_const_t<V>, double> ||
+    std::is_same_v<std::remove_const_t<V>, std::string>;
 
 // A visitor that does nothing: only there to ask whether a type has a list of its own.
 struct NullVisitor {
@@ -66,7 +68,9 @@ struct NullVisitor {
 
 // A record whose fields are listed by transfer(io, record) alone, with no values from outside it.
 template <class V>
-concept Listed = requires(NullVisitor& io, V& v) { transfer(io, v); };
+concept Listed = requires(NullVisitor& io, V& v) {
+    transfer(io, v);
+};
 
 // How a row of a table is walked when the table gives no function of its own.
 struct ListRow {

@@ -153,7 +153,7 @@ struct SpriteTable {
     int lastSpriteId2 = 0;
     int drawListCount = 0;
     int visibleSpriteCount = 0;
-    Table<int, kSpriteCapacity> regOrder; // spriteRegOrder
+    Table<int, kSpriteCapacity> spriteRegOrder; // sprite ids in the order they were registered
 
     Sprite& operator[](int i) { return items.at(static_cast<std::size_t>(i)); }
     const Sprite& operator[](int i) const { return items.at(static_cast<std::size_t>(i)); }
