@@ -5,7 +5,8 @@
 // of the save file:
 //
 //     template <class IO, RecordOf<Walker> W> void transfer(IO& io, W& w) {
-//         io("state", w.state); io("look", w.look); … io.endLine();
+//         io("state", w.state), io("look", w.look), …, io.endLine();
+//         io("pose", w.pose), …, io.endLine();
 //         io.transient("emoteRequest", w.emoteRequest);
 //     }
 //
@@ -52,10 +53,10 @@ template <class W, class T>
 concept RecordOf = std::is_same_v<std::remove_const_t<W>, T>;
 
 // The plain values a list holds: whole numbers, numbers and texts.
+template <class V, class... T>
+inline constexpr bool kIsOneOf = (std::is_same_v<std::remove_const_t<V>, T> || ...);
 template <class V>
-concept FieldValue = std::is_same_v < std::remove_const_t<V>,
-int > || std::is_same_v<std::remove_const_t<V>, double> ||
-    std::is_same_v<std::remove_const_t<V>, std::string>;
+concept FieldValue = kIsOneOf<V, int, double, std::string>;
 
 // A visitor that does nothing: only there to ask whether a type has a list of its own.
 struct NullVisitor {
