@@ -1,14 +1,13 @@
 #include "app/state_json.h"
 
+#include "app/json/json_visitor.h"
+
 namespace xl {
 
 nlohmann::json stateToJson(const GameState& state) {
     nlohmann::json j = nlohmann::json::object();
-    addCoreJson(j, state);
-    addWorldJson(j, state);
-    addStaffJson(j, state);
-    addDevJson(j, state);
-    addOfficeJson(j, state);
+    JsonVisitor visitor(j, j);
+    transfer(visitor, state);
     return j;
 }
 

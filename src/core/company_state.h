@@ -1,5 +1,6 @@
 #pragma once
-// Company-wide scalars and the in-game date.
+// Company-wide scalars and the in-game date. Their fields share the save file's lines with the
+// state's other values, so they are listed in the state's list (core/game_state.h).
 
 #include <array>
 #include <string>
@@ -35,6 +36,8 @@ struct CompanyState {
         for (auto& v : r) v = -1;
         return r;
     }
+
+    bool operator==(const CompanyState&) const = default;
 };
 
 struct GameCalendar {
@@ -44,6 +47,8 @@ struct GameCalendar {
     int weekTick = 0;
     int monthSprite = -1;
     int weekSprite = -1;
+
+    bool operator==(const GameCalendar&) const = default;
 };
 
 } // namespace xl

@@ -99,7 +99,7 @@ bool AskYesNo(Game& game, std::string_view question) {
                                        .caption = "应答",
                                        .text = std::string(question)})
                          .accepted;
-    game.state.askAnswer = yes ? 0 : 1;
+    game.state.yesNoAnswer = yes ? 0 : 1;
     return yes;
 }
 

@@ -22,7 +22,7 @@ void EmployeeSays(Game& game, int person, std::string text, int show = 1);
 // it was running, and only what this window stopped is resumed).
 Answer Ask(Game& game, const Request& request);
 
-// Asks in the yes/no window; the answer is also left in GameState.askAnswer (0 = "是").
+// Asks in the yes/no window; the answer is also left in GameState.yesNoAnswer (0 = "是").
 bool AskYesNo(Game& game, std::string_view question);
 
 // The system's warning box, used for file errors; play continues afterwards.

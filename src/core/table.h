@@ -30,6 +30,8 @@ template <class T, std::size_t Capacity> struct Table {
         count = 0;
     }
 
+    bool operator==(const Table&) const = default;
+
     T* begin() { return items.data(); }
     T* end() { return items.data() + count; }
     const T* begin() const { return items.data(); }

@@ -107,15 +107,6 @@ enum class WindowKind { Child, Modal };
 // for maximised, as the placement table always did.
 enum WindowShow : int { kWindowClosed = 0, kWindowOpen = 1, kWindowMinimised = 2 };
 
-// One entry of the window-placement table; geometry in twips, filled only when a game is saved.
-struct WindowPlace {
-    int state = kWindowClosed;
-    int top = 0;
-    int left = 0;
-    int width = 0;
-    int height = 0;
-};
-
 struct WindowInfo {
     WindowId id;
     std::string_view form; // the window's name in the game's own scheme

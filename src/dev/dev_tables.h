@@ -2,6 +2,7 @@
 // Projects and released titles: development rooms, own titles and the rival market list.
 
 #include "core/table.h"
+#include "core/transfer.h"
 
 #include <array>
 #include <string>
@@ -55,7 +56,29 @@ struct GameTitle {
     double spare166 = 0;
     double spare186 = 0;
     double spare189 = 0;
+
+    bool operator==(const GameTitle&) const = default;
 };
+
+template <class IO, RecordOf<GameTitle> W> void transfer(IO& io, W& w) {
+    io("fun", w.fun), io("originality", w.originality), io("music", w.music), io("graphics", w.graphics),
+        io("capacity", w.capacity), io.endLine();
+    io("spare166", w.spare166), io("bugs", w.bugs), io("targetAge", w.targetAge),
+        io("popularity", w.popularity), io("salesActive", w.salesActive), io.endLine();
+    io("console", w.console), io("genre", w.genre), io("theme", w.theme), io("bonusFlag", w.bonusFlag),
+        io.endLine();
+    io("mediaTier", w.mediaTier), io("fame", w.fame), io("releaseDate", w.releaseDate), io.endLine();
+    io("magazineCovered", w.magazineCovered), io("appeal", w.appeal), io.endLine();
+    io("adCount", w.adCount), io("status", w.status), io("name", w.name), io("price", w.price),
+        io("unitsSold", w.unitsSold), io("stock", w.stock), io.endLine();
+    io("spare186", w.spare186), io("chartEntry", w.chartEntry), io("milestone", w.milestone), io.endLine();
+    io("spare189", w.spare189), io("releaseYear", w.releaseYear), io("recallState", w.recallState),
+        io("recallCountdown", w.recallCountdown), io.endLine();
+    io("hallOfFame", w.hallOfFame), io("award", w.award), io("kind", w.kind), io("source", w.source),
+        io("sequelNumber", w.sequelNumber), io("hasSequel", w.hasSequel), io("seriesName", w.seriesName),
+        io.endLine();
+    for (int j = 0; j < kWeeklySalesHistory; ++j) io("weeklySales", j, w.weeklySales[j]), io.endLine();
+}
 
 constexpr int kOwnTitleMaker = -1; // RivalTitle.maker of the company's own entries
 
@@ -68,16 +91,167 @@ struct RivalTitle {
     double salesCurveA = 0; // remaining popularity
     double salesCurveB = 0; // sales strength
     double reserve = 0;
+
+    bool operator==(const RivalTitle&) const = default;
 };
+
+// The second line ends with the entry's place in the chart order, which the table keeps apart.
+template <class IO, RecordOf<RivalTitle> W, RecordOf<int> N> void transfer(IO& io, W& w, N& rankOrder) {
+    io("name", w.name), io("sales", w.sales), io("maker", w.maker), io("salesCurveA", w.salesCurveA),
+        io("salesCurveB", w.salesCurveB), io("platform", w.platform), io.endLine();
+    io("reserve", w.reserve), io("rankOrder", rankOrder), io.endLine();
+}
 
 struct RivalTitleTable : Table<RivalTitle, kTitleCapacity> {
     // The chart order, best seller first: a permutation of 0 .. count − 1.
     std::array<int, kTitleCapacity> rankOrder{};
+
+    bool operator==(const RivalTitleTable&) const = default;
 };
+
+constexpr int kRivalReserveValues = 33; // RivalMarket.reservedTable columns 0..32
 
 struct RivalMarket {
     std::array<int, kRivalReleaseBlocks> blockWeek{};
+    // Carried by the save file beside every block, without meaning.
+    std::array<std::array<double, kRivalReserveValues>, kRivalReleaseBlocks> reservedTable{};
+
+    bool operator==(const RivalMarket&) const = default;
 };
+
+template <class IO, RecordOf<RivalMarket> W> void transfer(IO& io, W& w) {
+    for (int i = 0; i < kRivalReleaseBlocks; ++i) {
+        for (int j = 0; j < kRivalReserveValues; ++j)
+            io("reservedTable", i, j, w.reservedTable[i][j]), io.endLine();
+        io("blockWeek", i, w.blockWeek[i]), io.endLine();
+    }
+}
+
+constexpr int kDevRooms = 3;   // DevRoom 0..2: the office's two rooms and one never used
+constexpr int kRoomLamps = 9;  // RoomLamp 0..8: rooms 0 and 1 light the first two
+constexpr int kSkillKinds = 6; // DevRoom.skillUses, one counter per skill kind 0..5
+constexpr int kAwardNominees = 31;
+constexpr int kAwardOwnEntries = 65;
+
+// A development room and the project in it. Numbers of the project are points; the own-console
+// project reuses genre and theme for its form and medium.
+struct DevRoom {
+    int weekCount = 0;
+    int kind = 0;   // 0 new game, 1 sequel, 2 manga adaptation
+    int source = 0; // sequel: base GameTitle index; manga adaptation: MangaTitle index
+    int boardSprite = -1;
+    int gaugeSprite = -1;
+    int bonusFlag = 0;
+    int state = 0; // 0 idle, 1 developing a game, 2 developing the own console
+    int nearlyDoneNoticed = 0;
+    double workTotal = 0;
+    double workDone = 0;
+    double bugs = 0;
+    double fun = 0;
+    double originality = 0;
+    double music = 0;
+    double graphics = 0;
+    double hwTargetA = 0;
+    double hwTargetB = 0;
+    double hwTargetC = 0;
+    double hwTargetD = 0;
+    double focusFun = 0; // planned effort shares in percent, sum 100
+    double focusOriginality = 0;
+    double focusMusic = 0;
+    double focusGraphics = 0;
+    int console = 0;   // GameHardware index
+    int genre = 0;     // a project starts with −1 until beta chooses one
+    int theme = 0;     // a project starts with −1 until alpha chooses one
+    int targetAge = 0; // TargetAge index
+    double spare141 = 0;
+    int phase = 0; // 0 before alpha, 1 alpha done, 2 beta done, 3 complete (bug hunting)
+    double fame = 0;
+    double capacity = 0;
+    int magazineCovered = 0;
+    std::array<int, kSkillKinds> skillUses{};
+    int outOfService = 0;
+    int outOfServiceWeeks = 0;
+    int adCount = 0;
+    int hwPartDoneA = 0;
+    int hwPartDoneB = 0;
+    int hwPartDoneC = 0;
+    int hwPartDoneD = 0;
+    double spare159 = 0;
+    double spare160 = 0;
+
+    bool operator==(const DevRoom&) const = default;
+};
+
+template <class IO, RecordOf<DevRoom> W> void transfer(IO& io, W& w) {
+    io("weekCount", w.weekCount), io("kind", w.kind), io("source", w.source), io.endLine();
+    io("boardSprite", w.boardSprite), io("gaugeSprite", w.gaugeSprite), io("bonusFlag", w.bonusFlag),
+        io.endLine();
+    io("state", w.state), io("nearlyDoneNoticed", w.nearlyDoneNoticed), io.endLine();
+    io("workTotal", w.workTotal), io("workDone", w.workDone), io("bugs", w.bugs), io.endLine();
+    io("fun", w.fun), io("originality", w.originality), io("music", w.music), io("graphics", w.graphics),
+        io.endLine();
+    io("hwTargetA", w.hwTargetA), io("hwTargetB", w.hwTargetB), io("hwTargetC", w.hwTargetC),
+        io("hwTargetD", w.hwTargetD), io.endLine();
+    io("focusFun", w.focusFun), io("focusOriginality", w.focusOriginality), io("focusMusic", w.focusMusic),
+        io("focusGraphics", w.focusGraphics), io.endLine();
+    io("console", w.console), io("genre", w.genre), io("theme", w.theme), io.endLine();
+    io("targetAge", w.targetAge), io("spare141", w.spare141), io("phase", w.phase), io("fame", w.fame),
+        io.endLine();
+    io("capacity", w.capacity), io("magazineCovered", w.magazineCovered), io.endLine();
+    for (int k = 0; k < kSkillKinds; ++k) io("skillUses", k, w.skillUses[k]);
+    io.endLine();
+    io("outOfService", w.outOfService), io("outOfServiceWeeks", w.outOfServiceWeeks),
+        io("adCount", w.adCount), io.endLine();
+    io("hwPartDoneA", w.hwPartDoneA), io("hwPartDoneB", w.hwPartDoneB), io("hwPartDoneC", w.hwPartDoneC),
+        io("hwPartDoneD", w.hwPartDoneD), io("spare159", w.spare159), io("spare160", w.spare160),
+        io.endLine();
+}
+
+// The lamp over a room's door, lit while the room works.
+struct RoomLamp {
+    int lampSprite = -1;
+    int lampTick = 0;
+
+    bool operator==(const RoomLamp&) const = default;
+};
+
+template <class IO, RecordOf<RoomLamp> W> void transfer(IO& io, W& w) {
+    io("lampSprite", w.lampSprite), io("lampTick", w.lampTick), io.endLine();
+}
+
+// The year-end award show. Category k = 1 best, 2 runner-up, 3 music, 4 graphics, 5 worst: ownWinner<k>
+// is 1 when an own title won it, and winner<k> is then a GameTitle index, else a row of nominee.
+struct AwardShow {
+    int stage = 0; // 0 opening, 1 music, 2 graphics, 3 runner-up, 4 worst, 5 best, 6 closing
+    std::array<int, kAwardNominees> nominee{}; // RivalTitle indices: the field of the year
+    int ownWinner1 = 0;
+    int ownWinner2 = 0;
+    int ownWinner3 = 0;
+    int ownWinner4 = 0;
+    int ownWinner5 = 0;
+    int winner1 = 0;
+    int winner2 = 0;
+    int winner3 = 0;
+    int winner4 = 0;
+    int winner5 = 0;
+    int count = 0;                                // entries of ownEntry in use
+    std::array<int, kAwardOwnEntries> ownEntry{}; // GameTitle indices competing this year, ascending
+    int revealTick = 0;                           // the announcement window's ticks
+
+    bool operator==(const AwardShow&) const = default;
+};
+
+template <class IO, RecordOf<AwardShow> W> void transfer(IO& io, W& w) {
+    io("stage", w.stage), io.endLine();
+    for (int i = 0; i < kAwardNominees; ++i) io("nominee", i, w.nominee[i]), io.endLine();
+    io("ownWinner1", w.ownWinner1), io("ownWinner2", w.ownWinner2), io("ownWinner3", w.ownWinner3),
+        io("ownWinner4", w.ownWinner4), io("ownWinner5", w.ownWinner5), io.endLine();
+    io("winner1", w.winner1), io("winner2", w.winner2), io("winner3", w.winner3), io("winner4", w.winner4),
+        io("winner5", w.winner5), io.endLine();
+    io("count", w.count), io.endLine();
+    for (int i = 0; i < kAwardOwnEntries; ++i) io("ownEntry", i, w.ownEntry[i]), io.endLine();
+    io.transient("revealTick", w.revealTick);
+}
 
 struct DevTables {
     Table<GameTitle, kTitleCapacity> titles;
@@ -85,6 +259,25 @@ struct DevTables {
     RivalMarket rivalMarket;
     // 1 = rebuild rivalTitles.rankOrder as 0, 1, 2, … before the next sort; set by every new entry.
     int chartOrderReset = 0;
+
+    std::array<DevRoom, kDevRooms> devRooms{};
+    std::array<RoomLamp, kRoomLamps> roomLamps{};
+    AwardShow awardShow;
+
+    int salesTick = 0;       // periodic-routine calls since the last sales tick
+    double salesScratch = 0; // copies computed for the title in hand; no meaning between ticks
+    int showMediaTier = 0;   // 1: the media window marks the chosen tier
+    double unitCost = 0;     // manufacturing cost per copy: medium price + packaging
+    double packagingCost = 0;
+    int selectedTitle = 0; // the GameTitle the title windows act on
+    int ownTitleListCount = 0;
+    // [0] rebuild the own-titles rows, [1] rewrite their numbers, [2] unused.
+    std::array<int, 3> zishaRefresh{};
+    // The rows of the genre choice, 0..genreListCount.
+    int genreListCount = 0;
+    std::array<int, 65> genreList{};
+
+    bool operator==(const DevTables&) const = default;
 };
 
 } // namespace xl

@@ -39,16 +39,26 @@ void setStartingValues(GameState& s) {
     s.secretarySettings = SecretarySettings{.autoRaise = 0, .restAt = 2, .returnAt = 2};
     c.hallOfFameCount = 0;
     c.casinoCoins = 0;
+    s.reserved[15] = -1;
     s.selectedPerson = -1;
+    s.selectedWalker = -1;
     s.paused = 0;
+    for (TenantSlot& slot : s.tenantSlots) slot.kind = -1;
     c.fame = 12;
     c.productivity = 50;
     c.genreLibraryLevel = 23;
     c.strengthenCost = 5'000'000;
     c.releasedThisWeek = 0;
+    for (Loan& loan : s.loans) loan.tier = 0;
+    s.tenantCosts = TenantCosts{.onsenTripCost = 8'000'000,
+                                .trainingCost = 40'000'000,
+                                .lawyerCost = 15'000'000,
+                                .productivityLabCost = 10'000'000,
+                                .fortuneLabCost = 25'000'000};
     s.consolesLaunched = 0;
     c.retailerShare = 1500;
     c.shippingShare = 1500;
+    s.challengeTimer = 0;
     c.roster.fill(-1);
 }
 
@@ -112,12 +122,26 @@ std::optional<std::string> companyNameProblem(std::string_view name) {
     return std::nullopt;
 }
 
+std::unique_ptr<Game> DetachedGame(Game& running) {
+    // A new Game's state is what ClearAllState leaves, the sound setting aside.
+    auto built = std::make_unique<Game>(running.ui, running.clock, 0, running.paths);
+    built->rng = running.rng;
+    built->state.soundOff = running.state.soundOff;
+    return built;
+}
+
+void AdoptGame(Game& running, Game& built) {
+    running.state = std::move(built.state);
+    running.rng = built.rng;
+}
+
 void StartNewGame(Game& game, const std::string& companyName, bool beginner) {
-    GameState& s = game.state;
-    ClearAllState(s);
+    const std::unique_ptr<Game> built = DetachedGame(game);
+    GameState& s = built->state;
     s.beginnerStage = beginner ? kGuideCompanyName : kNormalGame;
     s.company.companyName = companyName;
-    NewGameSetup(game);
+    NewGameSetup(*built);
+    AdoptGame(game, *built);
     CloseGameWindows(game);
     OpenGameWindows(game);
     hireStartingEmployee(game);

@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ constexpr int kCompanyNameMaxLength = 10;
 void ClearAllState(GameState& state);
 // Builds the starting world into the empty tables ClearAllState left.
 void NewGameSetup(Game& game);
+
+// A game built beside the running one, so that the running game stays whole until the new one is
+// complete (a failed build, or a load the file refuses, leaves it as it was). The detached game shares
+// the port, the clock and the paths, starts from an empty state (ClearAllState, the sound setting
+// kept) and draws from a copy of the running generator; AdoptGame swaps its state in whole and takes
+// over the generator, so the draws are exactly those the running game would have made.
+std::unique_ptr<Game> DetachedGame(Game& running);
+void AdoptGame(Game& running, Game& built);
 
 // The mode window's two choices. Beginner mode explains itself and opens the guide at once, before
 // the company is named; cancelling the name window afterwards keeps that stage.

@@ -107,7 +107,7 @@ void RegisterOfficeScene(Game& game) {
         s.walkers[k].emoteSprite = id;
     }
     for (int r = 0; r < 2; ++r) {
-        RoomSprites& room = s.roomSprites[static_cast<std::size_t>(r)];
+        DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
         const a::Point board = a::kBoardPos[static_cast<std::size_t>(r)];
         room.boardSprite = registerHidden(sp, board.x, board.y, a::kBoardDeveloping, a::kBoardDepthOffset);
         room.gaugeSprite =
@@ -115,7 +115,7 @@ void RegisterOfficeScene(Game& game) {
     }
     for (int r = 0; r < 2; ++r) {
         const a::Point lamp = a::kLampPos[static_cast<std::size_t>(r)];
-        s.roomSprites[static_cast<std::size_t>(r)].lampSprite =
+        s.roomLamps[static_cast<std::size_t>(r)].lampSprite =
             registerHidden(sp, lamp.x, lamp.y, a::kLamp[0], a::kLampDepthOffset);
     }
     s.devComputerSprite = registerSprite(sp, a::kDevComputerPos.x, a::kDevComputerPos.y,
@@ -137,11 +137,11 @@ void RegisterOfficeScene(Game& game) {
         const a::Point p = a::kTenantPos[static_cast<std::size_t>(k)];
         const int id = registerSprite(sp, p.x, p.y, a::kTenant[0], a::kTenantDepthOffset);
         sp[id].y = kHiddenY;
-        s.tenantSprite[static_cast<std::size_t>(k)] = id;
+        s.tenantSlots[static_cast<std::size_t>(k)].sprite = id;
     }
-    s.fateCounterSprite =
+    s.tenantState.fateCounterSprite =
         registerHidden(sp, kFateCounterBase[0].x, kFateCounterBase[0].y + 2, a::digitCell(0), 0);
-    sp[s.fateCounterSprite].depth = kFateCounterBase[0].y + kFateCounterDepth;
+    sp[s.tenantState.fateCounterSprite].depth = kFateCounterBase[0].y + kFateCounterDepth;
     s.markerSprite = registerHidden(sp, 0, 0, a::kSelectionMarker, 0);
     sp[s.markerSprite].depth = kMarkerDepth;
 

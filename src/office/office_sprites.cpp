@@ -20,7 +20,7 @@ int registerSprite(SpriteTable& sprites, int x, int y, assets::Cell cell, int de
     sprites.lastSpriteId = id;
     sprites.lastSpriteId2 = id;
     if (id > sprites.spriteCount) sprites.spriteCount = id;
-    sprites.regOrder.append(id);
+    sprites.spriteRegOrder.append(id);
     return id;
 }
 

@@ -21,11 +21,12 @@ int clampPercent(int p) {
 } // namespace
 
 void showRoomBoard(GameState& s, int r, const RoomBoard& b) {
-    RoomSprites& room = s.roomSprites[static_cast<std::size_t>(r)];
+    const DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
+    RoomLamp& roomLamp = s.roomLamps[static_cast<std::size_t>(r)];
     if (room.boardSprite < 0) return;
     Sprite& board = s.sprites[room.boardSprite];
     Sprite& gauge = s.sprites[room.gaugeSprite];
-    Sprite& lamp = s.sprites[room.lampSprite];
+    Sprite& lamp = s.sprites[roomLamp.lampSprite];
     if (b.state == 0) {
         board.x = gauge.x = lamp.x = kHiddenX;
         return;
@@ -58,11 +59,11 @@ void showRoomBoard(GameState& s, int r, const RoomBoard& b) {
     if (b.outOfService == 0) {
         const a::Point lp = a::kLampPos[static_cast<std::size_t>(r)];
         placeSprite(lamp, lp.x, lp.y);
-        room.lampTick += 1;
-        if (room.lampTick == 3 * sp) setSpriteCell(lamp, a::kLamp[0]);
-        if (room.lampTick >= 6 * sp) {
+        roomLamp.lampTick += 1;
+        if (roomLamp.lampTick == 3 * sp) setSpriteCell(lamp, a::kLamp[0]);
+        if (roomLamp.lampTick >= 6 * sp) {
             setSpriteCell(lamp, a::kLamp[1]);
-            room.lampTick = 0;
+            roomLamp.lampTick = 0;
         }
     }
 }

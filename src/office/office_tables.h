@@ -1,7 +1,9 @@
 #pragma once
-// The office scene: figures of employees, seats and the sprites the scene draws.
+// The office scene: figures of employees, seats and the sprites the scene draws. The rooms' boards and
+// lamps are dev's (DevRoom, RoomLamp), the building slots' pictures company's (TenantSlot).
 
 #include "core/table.h"
+#include "core/transfer.h"
 
 #include <array>
 
@@ -73,7 +75,32 @@ struct Walker {
     // Not saved: requests and counters that live within a frame or restart harmlessly.
     int emoteRequest = 0;
     int trainTick = 0;
+
+    bool operator==(const Walker&) const = default;
 };
+
+template <class IO, RecordOf<Walker> W> void transfer(IO& io, W& w) {
+    io("state", w.state), io("look", w.look), io("targetX", w.targetX), io("targetY", w.targetY),
+        io("reserveA", w.reserveA), io("reserveB", w.reserveB), io("reserveC", w.reserveC),
+        io("stepDir", w.stepDir), io("stepTick", w.stepTick), io("dirLatched", w.dirLatched),
+        io("reserveD", w.reserveD), io.endLine();
+    io("pose", w.pose), io("reserveE", w.reserveE), io("node", w.node), io("destNode", w.destNode),
+        io("seat", w.seat), io("sitSeat", w.sitSeat), io("animTick", w.animTick), io("facing", w.facing),
+        io("offsetX", w.offsetX), io("offsetY", w.offsetY), io("depthBias", w.depthBias),
+        io("useOffset", w.useOffset), io.endLine();
+    io("loungeSpot", w.loungeSpot), io("idleVariant", w.idleVariant), io("spare263", w.spare263),
+        io("bubbleTick", w.bubbleTick), io("workQuality", w.workQuality), io("workKind", w.workKind),
+        io("chargeTimer", w.chargeTimer), io("charge", w.charge), io.endLine();
+    io("seated", w.seated), io("activity", w.activity), io("trainingSkill", w.trainingSkill),
+        io("trainingPoints", w.trainingPoints), io("workTimer", w.workTimer),
+        io("skillActive", w.skillActive), io.endLine();
+    io("idling", w.idling), io("emoteSprite", w.emoteSprite), io("emote", w.emote),
+        io("emoteTick", w.emoteTick), io.endLine();
+    io("applyPending", w.applyPending), io("skillId", w.skillId), io.endLine();
+    io("skillTimer", w.skillTimer), io("restReturnSeat", w.restReturnSeat),
+        io("restingForStress", w.restingForStress), io.endLine();
+    io.transient("emoteRequest", w.emoteRequest), io.transient("trainTick", w.trainTick);
+}
 
 struct Seat {
     int occupant = -1; // walker assigned; seats 1..17 only
@@ -87,7 +114,19 @@ struct Seat {
     int trainIconSprite = -1;
     int screenTick = 0;
     int screenFrame = 0;
+
+    bool operator==(const Seat&) const = default;
 };
+
+// The workstation screens restart their animation after a load.
+template <class IO, RecordOf<Seat> W> void transfer(IO& io, W& w) {
+    io("occupant", w.occupant), io("chairSprite", w.chairSprite), io("computerSprite", w.computerSprite),
+        io.endLine();
+    io("bubbleSprite", w.bubbleSprite), io("counterSprite", w.counterSprite), io.endLine();
+    io("glowSprite", w.glowSprite), io("glowTick", w.glowTick), io("gaugeSprite", w.gaugeSprite),
+        io("trainIconSprite", w.trainIconSprite), io.endLine();
+    io.transient("screenTick", w.screenTick), io.transient("screenFrame", w.screenFrame);
+}
 
 struct Sprite {
     double depth = 0; // draw-order key: larger is drawn later
@@ -103,7 +142,16 @@ struct Sprite {
     int width = 0;
     int height = 0;
     int visible = 0;
+
+    bool operator==(const Sprite&) const = default;
 };
+
+template <class IO, RecordOf<Sprite> W> void transfer(IO& io, W& w) {
+    io("depth", w.depth), io("drawOrder", w.drawOrder), io("inUse", w.inUse), io("drawList", w.drawList),
+        io("drawKey", w.drawKey), io("reserve", w.reserve), io.endLine();
+    io("x", w.x), io("y", w.y), io("srcX", w.srcX), io("srcY", w.srcY), io("width", w.width),
+        io("height", w.height), io("visible", w.visible), io.endLine();
+}
 
 constexpr int kHiddenX = -100;
 constexpr int kHiddenY = -1000;
@@ -115,19 +163,12 @@ struct SpriteTable {
     int lastSpriteId2 = 0;
     int drawListCount = 0;
     int visibleSpriteCount = 0;
-    Table<int, kSpriteCapacity> regOrder; // spriteRegOrder
+    Table<int, kSpriteCapacity> spriteRegOrder; // sprite ids in the order they were registered
 
     Sprite& operator[](int i) { return items.at(static_cast<std::size_t>(i)); }
     const Sprite& operator[](int i) const { return items.at(static_cast<std::size_t>(i)); }
-};
 
-// Scene objects of the two development rooms and the three building slots. The room and tenant
-// records hold no scene data of their own yet, so their sprite ids are kept here.
-struct RoomSprites {
-    int boardSprite = -1;
-    int gaugeSprite = -1;
-    int lampSprite = -1;
-    int lampTick = 0;
+    bool operator==(const SpriteTable&) const = default;
 };
 
 // The tool window's pages: GameState.toolWindowPage.
@@ -139,9 +180,6 @@ struct OfficeTables {
     std::array<int, kLoungeSpotCapacity> loungeSpotTaken{};
     SpriteTable sprites;
 
-    std::array<RoomSprites, 2> roomSprites{};
-    std::array<int, 3> tenantSprite{-1, -1, -1};
-    int fateCounterSprite = -1;
     int debugBlinkTick = 0;
 
     int markerSprite = -1;
@@ -156,10 +194,14 @@ struct OfficeTables {
     int selectedWalker = -1;
     int sceneScrollX = 0;
     int sceneScrollY = 0;
+    int sceneOffsetFlagX = 0;
+    int sceneOffsetFlagY = 0;
     int sceneAnchorX = 0;
     int sceneAnchorY = 0;
     // The seat the pointer crossed last; a right click on empty floor still means it.
     int seatTarget = 0;
+
+    bool operator==(const OfficeTables&) const = default;
 };
 
 } // namespace xl

@@ -3,6 +3,7 @@
 // hiring and leaving only flip StaffMember.employed and attach or free a roster slot.
 
 #include "core/table.h"
+#include "core/transfer.h"
 
 #include <array>
 #include <string>
@@ -10,6 +11,7 @@
 namespace xl {
 
 constexpr int kSkillSlotsPerPerson = 65; // StaffMember.skillLevel 0..64, one per skill of the catalogue
+constexpr int kSavedSkillLevels = 11;    // the save file carries skillLevel 0..10 only
 
 struct StaffMember {
     std::string name;
@@ -36,7 +38,30 @@ struct StaffMember {
     int headhuntTarget = 0;
     int tiredNoticeShown = 0;
     int skillListScratch = 0;
+
+    bool operator==(const StaffMember&) const = default;
 };
+
+// The third line starts with the table-wide skillCountScratch, which the file repeats in every person
+// (a qualified name: the value is the state's, not the person's).
+// The file keeps the levels of skills 0..10 only; the catalogue has eight skills, so the rest never
+// hold anything, but the dump shows them all the same.
+template <class IO, RecordOf<StaffMember> W, RecordOf<int> N>
+void transfer(IO& io, W& w, N& skillCountScratch) {
+    io("name", w.name), io("fun", w.fun), io("originality", w.originality), io("graphics", w.graphics),
+        io("music", w.music), io("accuracy", w.accuracy), io("devSpeed", w.devSpeed), io("talent", w.talent),
+        io("level", w.level), io("contractFee", w.contractFee), io("salary", w.salary),
+        io("baseSalary", w.baseSalary), io("portrait", w.portrait), io.endLine();
+    io("experience", w.experience), io("expToNext", w.expToNext), io("stress", w.stress),
+        io("employed", w.employed), io.endLine();
+    io("GameState.skillCountScratch", skillCountScratch), io("skillListScratch", w.skillListScratch),
+        io("rosterSlot", w.rosterSlot), io("growth", w.growth), io.endLine();
+    io("tiredNoticeShown", w.tiredNoticeShown), io("headhuntTarget", w.headhuntTarget),
+        io("skillSlots", w.skillSlots), io.endLine();
+    for (int j = 0; j < kSavedSkillLevels; ++j) io("skillLevel", j, w.skillLevel[j]), io.endLine();
+    for (int j = kSavedSkillLevels; j < kSkillSlotsPerPerson; ++j)
+        io.transient("skillLevel", j, w.skillLevel[j]);
+}
 
 struct Secretary {
     std::string name;
@@ -45,13 +70,27 @@ struct Secretary {
     double salary = 0; // shown only; no rule deducts it
     int portrait = 0;
     std::string description;
+
+    bool operator==(const Secretary&) const = default;
 };
+
+template <class IO, RecordOf<Secretary> W> void transfer(IO& io, W& w) {
+    io("name", w.name), io("grade", w.grade), io("salary", w.salary), io("portrait", w.portrait),
+        io("description", w.description), io("hireCost", w.hireCost), io.endLine();
+}
 
 struct SecretarySettings {
     int autoRaise = 0; // 0: raise from 300,000,000; 1: from 100,000,000; 2: never
     int restAt = 0;
     int returnAt = 0;
+
+    bool operator==(const SecretarySettings&) const = default;
 };
+
+// Part of a line of the state's list, after the secretary's count, number and sprite.
+template <class IO, RecordOf<SecretarySettings> W> void transfer(IO& io, W& w) {
+    io("restAt", w.restAt), io("returnAt", w.returnAt), io("autoRaise", w.autoRaise);
+}
 
 struct StaffTables {
     Table<StaffMember, 257> people;
@@ -71,6 +110,14 @@ struct StaffTables {
     int skillCountScratch = 0;
     // Scratch list rebuilt by listEmployed: employed person indices in ascending order.
     Table<int, 257> employedList;
+
+    // The skill lists of the skill shop and the tool window's skill page: rows 0..skillListCount.
+    int skillListCount = 0;
+    std::array<int, 65> skillListA{};
+    std::array<int, 65> skillListB{};
+    int selectedSkill = 0;
+
+    bool operator==(const StaffTables&) const = default;
 };
 
 } // namespace xl

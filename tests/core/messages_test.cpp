@@ -75,9 +75,9 @@ TEST(Messages, LineSaidWhileTimeIsStoppedDoesNotStartIt) {
 TEST(Messages, YesNoAnswerIsKeptInAskAnswer) {
     auto t = newTestGame(7, test::Script{.yesNo = {true, false}});
     EXPECT_TRUE(AskYesNo(*t->game, "一？"));
-    EXPECT_EQ(t->s().askAnswer, 0);
+    EXPECT_EQ(t->s().yesNoAnswer, 0);
     EXPECT_FALSE(AskYesNo(*t->game, "二？"));
-    EXPECT_EQ(t->s().askAnswer, 1);
+    EXPECT_EQ(t->s().yesNoAnswer, 1);
     EXPECT_TRUE(t->s().running);
 }
 

@@ -44,6 +44,23 @@ TEST(NewGame, StartingValues) {
     EXPECT_EQ(s.consolesLaunched, 0);
     EXPECT_EQ(s.beginnerStage, -1);
     EXPECT_EQ(s.titles.count, 0);
+    EXPECT_EQ(s.selectedWalker, -1);
+    EXPECT_EQ(s.challengeTimer, 0);
+    EXPECT_EQ(s.reserved[15], -1);
+    for (const TenantSlot& slot : s.tenantSlots) EXPECT_EQ(slot.kind, -1);
+    for (const Loan& loan : s.loans) EXPECT_EQ(loan.tier, 0);
+    EXPECT_EQ(s.tenantCosts, (TenantCosts{.onsenTripCost = 8'000'000,
+                                          .trainingCost = 40'000'000,
+                                          .lawyerCost = 15'000'000,
+                                          .productivityLabCost = 10'000'000,
+                                          .fortuneLabCost = 25'000'000}));
+    // The scene registers the rooms' boards and lamps and the building slots' pictures.
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_GE(s.devRooms[r].boardSprite, 0);
+        EXPECT_GE(s.roomLamps[r].lampSprite, 0);
+    }
+    EXPECT_EQ(s.devRooms[2].boardSprite, -1);
+    for (const TenantSlot& slot : s.tenantSlots) EXPECT_GE(slot.sprite, 0);
     // Nobody but the free starting employee, who takes the first office slot.
     ASSERT_GE(c.roster[0], 0);
     EXPECT_EQ(s.people[c.roster[0]].employed, 1);
@@ -105,6 +122,25 @@ TEST(NewGame, ASecondNewGameReplacesTheRunningOneCompletely) {
     EXPECT_EQ(played->s().rivalTitles.count, 30);
     EXPECT_EQ(played->s().people.count, 60);
     EXPECT_TRUE(played->s().dialogQueue.empty());
+}
+
+TEST(NewGame, IsBuiltBesideTheRunningGameAndSwappedInWhole) {
+    auto t = newTestGame(5);
+    GameState& running = t->s();
+    running.company.funds = 3;
+    const auto before = std::make_unique<GameState>(running);
+
+    const std::unique_ptr<Game> built = DetachedGame(*t->game);
+    NewGameSetup(*built);
+    EXPECT_TRUE(running == *before) << "building the new world touched the running game";
+    EXPECT_EQ(built->state.company.funds, 450'000'000);
+
+    // The draws go on from where the built world left the generator.
+    Rng next = built->rng;
+    AdoptGame(*t->game, *built);
+    EXPECT_EQ(t->s().company.funds, 450'000'000);
+    EXPECT_EQ(t->s().people.count, 60);
+    EXPECT_EQ(t->game->rng.next(), next.next());
 }
 
 TEST(NewGame, BeginnerModeExplainsItselfBeforeTheNameIsAsked) {
