@@ -54,8 +54,12 @@ HiringWindowModel::HiringWindowModel(Game& game) : game_(game) {
     } else {
         while (candidates_.size() < 5) {
             candidates_.clear();
-            for (int i = 0; i < s.people.count; ++i)
-                if (available(i) && game_.rng.below(4) == 0) candidates_.push_back(i);
+            // Each pass draws for every person it walks, chosen or not: the three conditions are
+            // tested together, so the sequence of draws does not depend on who is employed.
+            for (int i = 0; i < s.people.count; ++i) {
+                const bool drawn = game_.rng.below(4) == 0;
+                if (available(i) && drawn) candidates_.push_back(i);
+            }
         }
     }
     pickRow(0);

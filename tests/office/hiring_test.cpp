@@ -140,6 +140,25 @@ TEST(Hiring, ALeaverCanBeHiredAgainWithWhatHeLeftWith) {
     EXPECT_EQ(s.people[person].fun, 77);
 }
 
+TEST(Hiring, EachPassDrawsOnceForEveryPersonItWalks) {
+    Office o;
+    GameState& s = o.s();
+    // Employing pool members must not shift the draws of the people after them.
+    for (int k = 0; k < 3; ++k) o.arrive(o.freePoolMember());
+    Rng replay = o.game().rng;
+    std::vector<int> expected;
+    while (expected.size() < 5) {
+        expected.clear();
+        for (int i = 0; i < s.people.count; ++i) {
+            const bool drawn = replay.below(4) == 0;
+            if (drawn && i < s.schoolGradFirst && s.people[i].employed == 0) expected.push_back(i);
+        }
+    }
+    HiringWindowModel window(o.game());
+    EXPECT_EQ(window.candidates(), expected);
+    EXPECT_EQ(o.game().rng.next(), replay.next()) << "the window drew as many numbers as the passes walked";
+}
+
 TEST(Hiring, TheNewcomersWordsIncludeTheCompanyName) {
     EXPECT_EQ(newEmployeeLine(0, "星砾"), "我将努力工作展现自己的价值。请多关照。");
     EXPECT_EQ(newEmployeeLine(9, "星砾"), "成功了！星砾是我梦寐以求的会社。太谢谢啦！");
