@@ -7,6 +7,7 @@
 #include "core/ui.h"
 
 #include <functional>
+#include <vector>
 
 class QMdiSubWindow;
 class QWidget;
@@ -24,6 +25,26 @@ struct WindowView {
     std::function<QWidget*(Game&, WindowHost&)> makeChild;
     std::function<void(WindowHost&, QMdiSubWindow*)> place;
 };
+
+using ViewList = std::vector<WindowView>;
+
+// One list per subsystem, each in its own file of src/ui/views.
+void addCoreViews(ViewList& views);
+void addOfficeViews(ViewList& views);
+void addStaffViews(ViewList& views);
+
+// A modal view: the dialog is built for the request, runs, and says what the player answered.
+template <class Dialog, class Make> std::function<Answer(Game&, const Request&)> modalView(Make make) {
+    return [make](Game& game, const Request& r) {
+        Dialog dialog = make(game, r);
+        dialog.exec();
+        return dialog.answer();
+    };
+}
+
+// Child windows whose content sets size limits: the frame is measured once while the content fills
+// the window, and the limits of the content plus that frame become the window's.
+void fitToContent(QMdiSubWindow* w);
 
 // The row of a window, or nullptr when the window has no view yet.
 const WindowView* windowView(WindowId id);

@@ -1,0 +1,42 @@
+// The windows every part of the game speaks through, and the start of a new game.
+
+#include "ui/conversation_dialog.h"
+#include "ui/modal_dialog.h"
+#include "ui/new_game_dialogs.h"
+#include "ui/window_views.h"
+#include "ui/yes_no_dialog.h"
+
+#include <QMessageBox>
+
+namespace xl::ui {
+
+namespace {
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+Answer messageBox(Game&, const Request& r) {
+    QMessageBox::warning(ModalDialog::mainWindow(), text(r.caption), text(r.text));
+    return Answer{};
+}
+
+} // namespace
+
+void addCoreViews(ViewList& views) {
+    views.push_back(
+        {.id = WindowId::Conversation, .ask = modalView<ConversationDialog>([](Game& g, const Request& r) {
+                                           return ConversationDialog(g, r.conversation);
+                                       })});
+    views.push_back({.id = WindowId::YesNo, .ask = modalView<YesNoDialog>([](Game& g, const Request& r) {
+                                                return YesNoDialog(g, text(r.text));
+                                            })});
+    views.push_back({.id = WindowId::MessageBox, .ask = messageBox});
+    views.push_back({.id = WindowId::GameMode,
+                     .ask = modalView<ModeDialog>([](Game& g, const Request&) { return ModeDialog(g); })});
+    views.push_back(
+        {.id = WindowId::GameName,
+         .ask = modalView<CompanyNameDialog>([](Game& g, const Request&) { return CompanyNameDialog(g); })});
+}
+
+} // namespace xl::ui

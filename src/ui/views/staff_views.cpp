@@ -1,0 +1,43 @@
+// The people of the company: the staff list and the hiring window.
+
+#include "ui/staff/hiring_dialog.h"
+#include "ui/staff/staff_list_window.h"
+#include "ui/tool/tool_window.h"
+#include "ui/window_host.h"
+#include "ui/window_views.h"
+
+#include <QMdiSubWindow>
+
+namespace xl::ui {
+
+namespace {
+
+void placeStaffList(WindowHost& host, QMdiSubWindow* w) {
+    auto* list = qobject_cast<StaffListWindow*>(w->widget());
+    w->setWindowTitle(list->windowTitle());
+    list->resize(list->sizeHint());
+    w->adjustSize();
+    // Always 5669 twips wide, never lower than 1301 twips; it stands under the scene window.
+    w->setFixedWidth(w->width());
+    w->setMinimumHeight(1301 / 15 + w->height() - list->height());
+    QMdiSubWindow* scene = host.window(WindowId::Scene);
+    w->move(0, scene ? scene->geometry().bottom() + 1 : 0);
+    // A name clicked in the list starts the staff page at its first skill line, even when the same
+    // person was shown already.
+    QObject::connect(list, &StaffListWindow::personChosen, w, [&host] {
+        if (auto* tool = host.content<ToolWindow>(WindowId::Tool)) tool->chooseSkillLine(0);
+    });
+}
+
+} // namespace
+
+void addStaffViews(ViewList& views) {
+    views.push_back({.id = WindowId::StaffList,
+                     .makeChild = [](Game& g, WindowHost&) -> QWidget* { return new StaffListWindow(g); },
+                     .place = placeStaffList});
+    views.push_back({.id = WindowId::Hiring, .ask = modalView<HiringDialog>([](Game& g, const Request&) {
+                                                 return HiringDialog(g);
+                                             })});
+}
+
+} // namespace xl::ui
