@@ -1,5 +1,6 @@
 #include "ui/window_views.h"
 
+#include <QDebug>
 #include <QMdiSubWindow>
 #include <QVariant>
 
@@ -13,12 +14,16 @@ namespace xl::ui {
 void fitToContent(QMdiSubWindow* w) {
     QWidget* content = w->widget();
     if (!content) return;
-    QVariant frame = w->property("frameSize");
+    // Not "frameSize": every QWidget has a property of that name.
+    QVariant frame = w->property("xlContentFrame");
     if (!frame.isValid()) {
         frame = QVariant(w->size() - content->size());
-        w->setProperty("frameSize", frame);
+        w->setProperty("xlContentFrame", frame);
     }
     const QSize around = frame.toSize();
+    qDebug("fit sub %dx%d content %dx%d frame %dx%d cmax %dx%d", w->width(), w->height(), content->width(),
+           content->height(), around.width(), around.height(), content->maximumWidth(),
+           content->maximumHeight());
     w->setMinimumSize(content->minimumSize() + around);
     w->setMaximumSize(content->maximumSize() + around);
 }

@@ -262,15 +262,20 @@ TEST(EveryWindow, AStaffListClickStartsTheStaffPageAtTheFirstSkillLine) {
 TEST(EveryWindow, SceneFollowsTheZoomSetting) {
     Program p;
     ui::SceneWidget* scene = p.windows().sceneWidget();
-    ASSERT_TRUE(scene);
+    QMdiSubWindow* window = p.windows().window(WindowId::Scene);
+    ASSERT_TRUE(scene && window);
     EXPECT_EQ(scene->maximumSize(), QSize(466, 290));
+    EXPECT_EQ(scene->size(), QSize(466, 290)) << "the window opens around the picture";
+    const QSize frame = window->size() - scene->size();
     p.window.action(QStringLiteral("mZoomDouble"))->trigger();
     scene->redraw();
     EXPECT_EQ(scene->maximumSize(), QSize(932, 580));
+    window->resize(QSize(700, 500) + frame); // the player enlarges the doubled scene
     QTest::mouseClick(scene, Qt::LeftButton, {}, QPoint(100, 100));
     p.window.action(QStringLiteral("mZoomNormal"))->trigger();
     scene->redraw();
     EXPECT_EQ(scene->maximumSize(), QSize(466, 290));
+    EXPECT_EQ(window->size(), QSize(466, 290) + frame) << "back to normal, no grey bands around the picture";
     EXPECT_EQ(p.game->state.sceneScrollX, 0);
 }
 
