@@ -1,6 +1,5 @@
 #include "ui/window_views.h"
 
-#include <QDebug>
 #include <QMdiSubWindow>
 #include <QVariant>
 
@@ -21,7 +20,6 @@ void fitToContent(QMdiSubWindow* w) {
         w->setProperty("xlContentFrame", frame);
     }
     const QSize around = frame.toSize();
-    qDebug("fit sub %dx%d content %dx%d frame %dx%d cmax %dx%d", w->width(), w->height(), content->width(),
            content->height(), around.width(), around.height(), content->maximumWidth(),
            content->maximumHeight());
     w->setMinimumSize(content->minimumSize() + around);
