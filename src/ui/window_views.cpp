@@ -20,8 +20,6 @@ void fitToContent(QMdiSubWindow* w) {
         w->setProperty("xlContentFrame", frame);
     }
     const QSize around = frame.toSize();
-           content->height(), around.width(), around.height(), content->maximumWidth(),
-           content->maximumHeight());
     w->setMinimumSize(content->minimumSize() + around);
     w->setMaximumSize(content->maximumSize() + around);
 }
