@@ -72,15 +72,22 @@ TEST_F(GuideTest, ABeginnerGameShowsTheGuideTypingFromItsFirstLineAndHiringMoves
     ASSERT_TRUE(waitUntil([&] { return !g->model().visibleText().empty(); }));
     EXPECT_TRUE(qs(guideText(kGuideCompanyName)).startsWith(QString::fromStdString(g->model().visibleText())))
         << "typing the company-name stage from its first character";
-    // It overlaps the main window's lower right corner.
-    const QRect main = p.window.frameGeometry();
-    EXPECT_GT(g->frameGeometry().right(), main.right());
-    EXPECT_GT(g->frameGeometry().bottom(), main.bottom());
-    EXPECT_LT(g->frameGeometry().left(), main.right());
+    // It overlaps the main window's lower right corner, and keeps to it when the main window takes its
+    // in-game size.
+    auto overlapsCorner = [&] {
+        const QRect main = p.window.frameGeometry();
+        const QRect own = g->frameGeometry();
+        return own.right() > main.right() && own.bottom() > main.bottom() && own.left() < main.right() &&
+               own.top() < main.bottom();
+    };
+    EXPECT_TRUE(overlapsCorner());
+    const QSize titleSize = p.window.size();
 
     answeringConversations([&] { StartNewGame(*p.game, "测试", true); });
     p.window.enterGame();
     EXPECT_EQ(guide(p), g) << "the new game keeps the guide";
+    EXPECT_NE(p.window.size(), titleSize);
+    EXPECT_TRUE(overlapsCorner());
     EXPECT_TRUE(waitUntil([&] { return g->model().visibleText() == guideText(kGuideHire); }));
 
     // A click completes the line at once and leaves the guide open.
@@ -171,7 +178,7 @@ TEST(HelpWindow, PagesThroughEveryTopicAndBackWithoutStoppingTheGame) {
     EXPECT_EQ(address->text(), qs(ui::kGameWebAddress));
 }
 
-TEST(HelpWindow, TheStripIconBringsBackTheOneWindowWhichOutlivesANewGame) {
+TEST(HelpWindow, TheStripIconBringsBackTheOneWindowWhichOutlivesTheGame) {
     Program p(Program::Start::NewGame);
     auto* strip = p.window.findChild<ui::IconStrip*>();
     ASSERT_TRUE(strip && strip->available(ui::kIconHelp));
@@ -184,6 +191,8 @@ TEST(HelpWindow, TheStripIconBringsBackTheOneWindowWhichOutlivesANewGame) {
     p.window.enterGame();
     EXPECT_EQ(p.windows().floating(WindowId::Help), help.data());
     EXPECT_TRUE(help->isVisible());
+    ReturnToTitle(*p.game);
+    EXPECT_TRUE(help && help->isVisible()) << "help stays open on the title screen";
 }
 
 TEST(HelpWindow, OpensFromTheTitleScreen) {

@@ -23,8 +23,9 @@ constexpr QSize kClientSize(380, 116);
 } // namespace
 
 BeginnerGuideWindow::BeginnerGuideWindow(Game& game, QWidget* parent) : QWidget(parent), model_(game) {
-    // Above the game, with a caption and nothing to close it by.
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Above the game's windows, with a caption and nothing to close it by. Not above every window: the
+    // dialogs that ask the player something open over it, so it never hides their buttons.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("初学者模式"));
     setFixedSize(kClientSize);
     setCursor(Qt::PointingHandCursor);
@@ -54,22 +55,43 @@ void BeginnerGuideWindow::showEvent(QShowEvent* e) {
     if (placed_) return;
     placed_ = true;
     if (gRememberedPosition) {
+        followsMain_ = false;
         setGeometry(QRect(*gRememberedPosition, size()));
         return;
     }
-    if (const QWidget* main = ModalDialog::mainWindow()) {
-        const QRect m = main->frameGeometry();
-        const QSize own = frameGeometry().size();
-        move(m.left() + m.width() - own.width() + kCornerOverlap.x(),
-             m.top() + m.height() - own.height() + kCornerOverlap.y());
-    }
+    placeAtCorner();
+    if (QWidget* main = ModalDialog::mainWindow()) main->installEventFilter(this);
+}
+
+void BeginnerGuideWindow::placeAtCorner() {
+    const QWidget* main = ModalDialog::mainWindow();
+    if (!main) return;
+    const QRect m = main->frameGeometry();
+    const QSize own = frameGeometry().size();
+    cornerPlace_ = QPoint(m.left() + m.width() - own.width() + kCornerOverlap.x(),
+                          m.top() + m.height() - own.height() + kCornerOverlap.y());
+    move(cornerPlace_);
+}
+
+bool BeginnerGuideWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (followsMain_ && watched == ModalDialog::mainWindow() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeAtCorner();
+    return QWidget::eventFilter(watched, event);
+}
+
+void BeginnerGuideWindow::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    // Anywhere but where the guide put itself, the player has put it.
+    if (placed_ && followsMain_ && frameGeometry().topLeft() != cornerPlace_) followsMain_ = false;
 }
 
 void BeginnerGuideWindow::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
     if (!e->isAccepted()) return;
     typer_.stop();
-    gRememberedPosition = geometry().topLeft();
+    // A guide the player never moved opens at the main window's corner again.
+    if (!followsMain_) gRememberedPosition = geometry().topLeft();
 }
 
 void BeginnerGuideWindow::typeTick() {

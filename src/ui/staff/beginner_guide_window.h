@@ -27,11 +27,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
+    void placeAtCorner();
 
     BeginnerGuideModel model_;
     QTimer typer_;
@@ -39,6 +42,10 @@ private:
     ShadowLabel* text_ = nullptr;
     int shownFrame_ = -1;
     bool placed_ = false;
+    // Until the player moves it, the guide keeps to the main window's corner, which moves when a game
+    // starts and the main window takes its in-game size.
+    bool followsMain_ = true;
+    QPoint cornerPlace_;
 };
 
 } // namespace xl::ui
