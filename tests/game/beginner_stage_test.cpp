@@ -112,7 +112,9 @@ TEST(BeginnerStage, ACancelledNewGameKeepsTheRunningGamesModeAndGuide) {
         EXPECT_EQ(s.beginnerStage, c.stageBefore) << c.label;
         const bool guide = c.inProgress && c.stageBefore >= 0;
         EXPECT_EQ(t->ui.isOpen(WindowId::Guide), guide) << c.label;
-        if (guide) EXPECT_EQ(s.guideTypedLength, 0) << c.label << ": the guide shows its stage's text again";
+        if (guide) {
+            EXPECT_EQ(s.guideTypedLength, 0) << c.label << ": the guide shows its stage's text again";
+        }
     }
 }
 
