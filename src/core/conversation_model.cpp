@@ -4,19 +4,38 @@
 
 namespace xl {
 
-namespace {
-std::vector<std::string> splitCharacters(const std::string& text) {
+std::vector<std::string> splitCharacters(std::string_view text) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         len = std::min(len, text.size() - i);
-        out.push_back(text.substr(i, len));
+        out.emplace_back(text.substr(i, len));
         i += len;
     }
     return out;
 }
-} // namespace
+
+void MouthAnimation::step() {
+    tick_ += 1;
+    switch (tick_) {
+    case 2:
+        frame_ = 0;
+        break;
+    case 4:
+        frame_ = 1;
+        break;
+    case 6:
+        frame_ = 2;
+        break;
+    case 8:
+        frame_ = 1;
+        break;
+    default:
+        break;
+    }
+    if (tick_ >= 10) tick_ = 0;
+}
 
 ConversationModel::ConversationModel(std::vector<std::string> lines) : lines_(std::move(lines)) {
     if (lines_.empty()) lines_.emplace_back();
@@ -27,38 +46,20 @@ void ConversationModel::startLine(int index) {
     pos_ = index;
     chars_ = splitCharacters(lines_[static_cast<std::size_t>(index)]);
     typed_ = 0;
-    mouthTick_ = 0;
-    mouthFrame_ = 0;
+    mouth_.restart();
 }
 
 void ConversationModel::tick() {
     if (!typing()) return;
     typed_ += 1;
-    mouthTick_ += 1;
-    switch (mouthTick_) {
-    case 2:
-        mouthFrame_ = 0;
-        break;
-    case 4:
-        mouthFrame_ = 1;
-        break;
-    case 6:
-        mouthFrame_ = 2;
-        break;
-    case 8:
-        mouthFrame_ = 1;
-        break;
-    default:
-        break;
-    }
-    if (mouthTick_ >= 10) mouthTick_ = 0;
-    if (!typing()) mouthFrame_ = 0; // the mouth closes once the line stands complete
+    mouth_.step();
+    if (!typing()) mouth_.close(); // the mouth closes once the line stands complete
 }
 
 bool ConversationModel::click() {
     if (typing()) {
         typed_ = static_cast<int>(chars_.size()) + 1;
-        mouthFrame_ = 0;
+        mouth_.close();
         return true;
     }
     if (pos_ + 1 < lineCount()) {

@@ -76,7 +76,7 @@ const std::array<WindowInfo, kWindowCount>& windowTable() {
         {WindowId::ConsoleRelease, "fGMSyukkaH", WindowKind::Modal, -1, -1, false},
         {WindowId::Productivity, "fGMSeisanZ", WindowKind::Modal, -1, -1, false},
         {WindowId::Sale, "fGMOuri", WindowKind::Modal, -1, -1, false},
-        {WindowId::Help, "fGMHelp", WindowKind::Modal, -1, -1, false},
+        {WindowId::Help, "fGMHelp", WindowKind::Child, -1, -1, false},
         {WindowId::About, "fMainAbout", WindowKind::Modal, -1, -1, false},
         {WindowId::Racecourse, "fKeibaMain", WindowKind::Modal, -1, -1, false},
         {WindowId::RacePayout, "fKeibaModosi", WindowKind::Modal, -1, -1, false},

@@ -86,7 +86,7 @@ enum class WindowId : int {
     ConsoleRelease, // fGMSyukkaH
     Productivity,   // fGMSeisanZ
     Sale,           // fGMOuri
-    Help,           // fGMHelp
+    Help,           // fGMHelp, a child window like those above: help is read while playing
     About,          // fMainAbout
     Racecourse,     // fKeibaMain
     RacePayout,     // fKeibaModosi

@@ -4,6 +4,7 @@
 #include "core/main_loop.h"
 #include "core/messages.h"
 #include "core/text_codec.h"
+#include "core/window_state.h"
 #include "dev/market_list.h"
 #include "game/game_windows.h"
 #include "office/office_setup.h"
@@ -89,6 +90,8 @@ void NewGameSetup(Game& game) {
 
 void StartNormalMode(Game& game) {
     game.state.beginnerStage = kNormalGame;
+    // A guide left from a beginner game would wait for a stage that never comes.
+    CloseWindow(game, WindowId::Guide);
 }
 
 void StartBeginnerMode(Game& game) {
@@ -106,6 +109,15 @@ void StartBeginnerMode(Game& game) {
     SayLine(game, limits);
     s.beginnerStage = kGuideCompanyName;
     OpenBeginnerGuide(game);
+}
+
+void CancelNewGame(Game& game, int stageBefore) {
+    GameState& s = game.state;
+    s.beginnerStage = stageBefore;
+    if (s.inProgress && inBeginnerMode(s))
+        OpenBeginnerGuide(game);
+    else
+        CloseWindow(game, WindowId::Guide);
 }
 
 std::optional<std::string> companyNameProblem(std::string_view name) {

@@ -27,9 +27,13 @@ std::unique_ptr<Game> DetachedGame(Game& running);
 void AdoptGame(Game& running, Game& built);
 
 // The mode window's two choices. Beginner mode explains itself and opens the guide at once, before
-// the company is named; cancelling the name window afterwards keeps that stage.
+// the company is named; normal mode closes a guide that is still open.
 void StartNormalMode(Game& game);
 void StartBeginnerMode(Game& game);
+// The name window was cancelled after a mode was chosen: the running game keeps the mode it had
+// (stageBefore, its GameState.beginnerStage before the mode window), and with it its guide or none.
+// Otherwise a cancel would turn a normal game into a beginner game that can no longer be saved.
+void CancelNewGame(Game& game, int stageBefore);
 
 // Why the name window cannot accept this company name, as the message to show; nullopt when it can.
 std::optional<std::string> companyNameProblem(std::string_view name);

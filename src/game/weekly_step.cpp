@@ -1,5 +1,6 @@
 #include "game/weekly_step.h"
 
+#include "core/beginner_stage.h"
 #include "core/funds.h"
 #include "core/messages.h"
 
@@ -15,7 +16,7 @@ void WeeklyStep(Game& game) {
     cal.week += 1;
 
     // Week 5 here means the fourth week of the month has just ended.
-    if (cal.year == 2 && cal.month == 12 && cal.week == 5 && s.beginnerStage >= 0) {
+    if (cal.year == 2 && cal.month == 12 && cal.week == 5 && inBeginnerMode(s)) {
         SecretarySays(game, "初学者模式就此结束，请开始玩普通模式吧。");
         ReturnToTitle(game);
         return;

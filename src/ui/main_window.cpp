@@ -262,8 +262,9 @@ void MainWindow::centreAt(QSize size) {
 }
 
 void MainWindow::closeGameWindows() {
+    // Help is the program's, not the game's: it stays open on the title screen.
     for (const WindowInfo& w : windowTable())
-        if (w.kind == WindowKind::Child) windows_->close(w.id);
+        if (w.kind == WindowKind::Child && w.id != WindowId::Help) windows_->close(w.id);
     area_->closeAllSubWindows();
 }
 

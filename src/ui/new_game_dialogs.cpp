@@ -98,12 +98,16 @@ bool runNewGameDialogs(Game& game) {
     const Answer mode = windowView(WindowId::GameMode)->ask(game, Request{.window = WindowId::GameMode});
     if (!mode.accepted) return false;
     const bool beginner = mode.choice == ModeDialog::Beginner;
+    const int stageBefore = game.state.beginnerStage;
     if (beginner)
         StartBeginnerMode(game);
     else
         StartNormalMode(game);
     const Answer naming = windowView(WindowId::GameName)->ask(game, Request{.window = WindowId::GameName});
-    if (!naming.accepted) return false;
+    if (!naming.accepted) {
+        CancelNewGame(game, stageBefore);
+        return false;
+    }
     StartNewGame(game, naming.text, beginner);
     return true;
 }

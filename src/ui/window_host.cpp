@@ -20,13 +20,14 @@ constexpr Qt::WindowFlags kChildFlags = Qt::SubWindow | Qt::CustomizeWindowHint 
 WindowHost::WindowHost(Game& game, QMdiArea* area, QObject* parent)
     : QObject(parent), game_(game), area_(area) {}
 
-QMdiSubWindow* WindowHost::open(WindowId id) {
-    if (QMdiSubWindow* w = window(id)) {
+QWidget* WindowHost::open(WindowId id) {
+    if (QWidget* w = window(id) ? window(id) : floating(id)) {
         bringBack(w);
         return w;
     }
     const WindowView* view = windowView(id);
     if (!view || !view->makeChild) return nullptr;
+    if (view->floating) return openFloating(id);
     auto* w = new QMdiSubWindow;
     w->setObjectName(QString::fromUtf8(windowInfo(id).form.data(), qsizetype(windowInfo(id).form.size())));
     w->setWidget(view->makeChild(game_, *this));
@@ -47,31 +48,59 @@ QMdiSubWindow* WindowHost::open(WindowId id) {
     return w;
 }
 
-void WindowHost::close(WindowId id) {
-    if (QMdiSubWindow* w = window(id)) {
-        forget(w);
-        w->close();
-    }
+QWidget* WindowHost::openFloating(WindowId id) {
+    QWidget* w = windowView(id)->makeChild(game_, *this);
+    // Above the main window and gone with it; the window keeps the flags it chose.
+    w->setParent(area_->window(), w->windowFlags() | Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setObjectName(QString::fromUtf8(windowInfo(id).form.data(), qsizetype(windowInfo(id).form.size())));
+    w->setProperty("windowId", static_cast<int>(id));
+    w->installEventFilter(this);
+    floating_[index(id)] = w;
+    setWindowShow(game_.state, id, kWindowOpen);
+    w->show();
+    return w;
 }
 
-void WindowHost::forget(QMdiSubWindow* w) {
+void WindowHost::close(WindowId id) {
+    QWidget* w = window(id) ? window(id) : floating(id);
+    if (!w) return;
+    forget(w);
+    w->close();
+}
+
+void WindowHost::forget(QWidget* w) {
     const auto id = static_cast<WindowId>(w->property("windowId").toInt());
-    if (window(id) != w) return;
-    windows_[index(id)] = nullptr;
+    if (window(id) == w)
+        windows_[index(id)] = nullptr;
+    else if (floating(id) == w)
+        floating_[index(id)] = nullptr;
+    else
+        return;
     setWindowShow(game_.state, id, kWindowClosed);
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+    // Only windows this host made are watched, all of them widgets.
+    auto* w = static_cast<QWidget*>(watched);
+    // A window that offers no close box is closed by the game alone (the guide stays for the whole
+    // beginner game); a window manager's close shortcut does not take it away.
+    const Qt::WindowFlags flags = w->windowFlags();
+    if (event->spontaneous() && flags.testFlag(Qt::CustomizeWindowHint) &&
+        !flags.testFlag(Qt::WindowCloseButtonHint)) {
+        event->ignore();
+        return true;
+    }
     // The player's close box: the window is gone for the game at once, not when Qt deletes it.
-    if (event->type() == QEvent::Close)
-        if (auto* w = qobject_cast<QMdiSubWindow*>(watched)) forget(w);
+    forget(w);
     return QObject::eventFilter(watched, event);
 }
 
 void WindowHost::toggle(WindowId id) {
     QMdiSubWindow* w = window(id);
     if (!w) {
-        open(id);
+        open(id); // a floating window is brought back, never minimised
         return;
     }
     if (area_->activeSubWindow() == w) {
@@ -90,11 +119,14 @@ Answer WindowHost::runModal(WindowId id) {
     return view->ask(game_, Request{.window = id});
 }
 
-void WindowHost::bringBack(QMdiSubWindow* w) {
+void WindowHost::bringBack(QWidget* w) {
     if (w->isMinimized()) w->showNormal();
     w->show();
     w->raise();
-    w->setFocus();
+    if (w->isWindow())
+        w->activateWindow();
+    else
+        w->setFocus();
 }
 
 SceneWidget* WindowHost::sceneWidget() const {

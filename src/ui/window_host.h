@@ -23,19 +23,23 @@ class WindowHost : public QObject {
 public:
     WindowHost(Game& game, QMdiArea* area, QObject* parent = nullptr);
 
-    // Opens the child window, or brings back the one that is open. Nullptr when it has no view.
-    QMdiSubWindow* open(WindowId id);
+    // Opens the child window, or brings back the one that is open: the subwindow in the area, or the
+    // floating window. Nullptr when it has no view.
+    QWidget* open(WindowId id);
     // Closes at once: a new game opens fresh windows in the same breath, before the closed ones are
     // deleted.
     void close(WindowId id);
-    bool isOpen(WindowId id) const { return window(id) != nullptr; }
+    bool isOpen(WindowId id) const { return window(id) || floating(id); }
     // The icon strip's and the info menu's way: open it, or minimise / restore / raise an open one.
     void toggle(WindowId id);
     // Runs a modal window the player opened from a menu or an icon.
     Answer runModal(WindowId id);
 
     QMdiSubWindow* window(WindowId id) const { return windows_[index(id)]; }
+    // A floating child window (WindowView::floating), which is its own content.
+    QWidget* floating(WindowId id) const { return floating_[index(id)]; }
     template <class W> W* content(WindowId id) const {
+        if (QWidget* f = floating(id)) return qobject_cast<W*>(f);
         QMdiSubWindow* w = window(id);
         return w ? qobject_cast<W*>(w->widget()) : nullptr;
     }
@@ -51,12 +55,14 @@ protected:
 
 private:
     static std::size_t index(WindowId id) { return static_cast<std::size_t>(id); }
-    static void bringBack(QMdiSubWindow* w);
-    void forget(QMdiSubWindow* w);
+    static void bringBack(QWidget* w);
+    QWidget* openFloating(WindowId id);
+    void forget(QWidget* w);
 
     Game& game_;
     QMdiArea* area_;
     std::array<QPointer<QMdiSubWindow>, kWindowCount> windows_;
+    std::array<QPointer<QWidget>, kWindowCount> floating_;
 };
 
 } // namespace xl::ui

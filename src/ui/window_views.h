@@ -24,6 +24,9 @@ struct WindowView {
     // Child windows: the content of the window, and its caption, place and size once it is shown.
     std::function<QWidget*(Game&, WindowHost&)> makeChild;
     std::function<void(WindowHost&, QMdiSubWindow*)> place;
+    // A child window that stands above the main window instead of inside its area (the guide, help):
+    // its content is the window itself, which sets its own flags and finds its own place.
+    bool floating = false;
 };
 
 using ViewList = std::vector<WindowView>;
@@ -32,6 +35,7 @@ using ViewList = std::vector<WindowView>;
 void addCoreViews(ViewList& views);
 void addOfficeViews(ViewList& views);
 void addStaffViews(ViewList& views);
+void addShellViews(ViewList& views);
 
 // A modal view: the dialog is built for the request, runs, and says what the player answered.
 template <class Dialog, class Make> std::function<Answer(Game&, const Request&)> modalView(Make make) {

@@ -78,7 +78,7 @@ TEST_P(BuiltWindow, OpensAndClosesOnAFreshGame) {
     const WindowInfo& info = windowInfo(id);
     if (info.kind == WindowKind::Child) {
         p.windows().close(id);
-        QMdiSubWindow* w = p.windows().open(id);
+        QWidget* w = p.windows().open(id);
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(p.windows().open(id), w) << "opening an open window brings it back";

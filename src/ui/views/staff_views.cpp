@@ -1,5 +1,6 @@
-// The people of the company: the staff list and the hiring window.
+// The people of the company: the staff list, the hiring window and the beginner's guide.
 
+#include "ui/staff/beginner_guide_window.h"
 #include "ui/staff/hiring_dialog.h"
 #include "ui/staff/staff_list_window.h"
 #include "ui/tool/tool_window.h"
@@ -35,6 +36,9 @@ void addStaffViews(ViewList& views) {
     views.push_back({.id = WindowId::StaffList,
                      .makeChild = [](Game& g, WindowHost&) -> QWidget* { return new StaffListWindow(g); },
                      .place = placeStaffList});
+    views.push_back({.id = WindowId::Guide,
+                     .makeChild = [](Game& g, WindowHost&) -> QWidget* { return new BeginnerGuideWindow(g); },
+                     .floating = true});
     views.push_back({.id = WindowId::Hiring, .ask = modalView<HiringDialog>([](Game& g, const Request&) {
                                                  return HiringDialog(g);
                                              })});
