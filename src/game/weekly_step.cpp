@@ -2,6 +2,7 @@
 
 #include "core/funds.h"
 #include "core/messages.h"
+#include "dev/dev_room.h"
 
 namespace xl {
 
@@ -21,6 +22,7 @@ void WeeklyStep(Game& game) {
         return;
     }
 
+    tickRoomsWeekly(game);
     c.balanceWeek = 0;
     if (cal.week >= 5) {
         cal.week = 1;
