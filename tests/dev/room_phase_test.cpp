@@ -258,6 +258,7 @@ TEST(RoomBoard, ShowsTheProgressOfABusyRoomAndHidesAnIdleOne) {
     EXPECT_EQ(board.srcX, assets::kBoardDeveloping.x);
     EXPECT_EQ(gauge.srcX, assets::digitCell(30).x);
     EXPECT_EQ(gauge.srcY, assets::digitCell(30).y);
+    EXPECT_GT(gauge.depth, board.depth) << "the percentage shows in the board's window";
     EXPECT_LT(s.sprites[r.room(1).boardSprite].x, 0);
     r.room(0).outOfService = 1;
     UpdateRoomDisplays(r.game());

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace xl::ui {
 
 namespace {
@@ -31,6 +33,7 @@ QLabel* field(QWidget* parent, int width = 0) {
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setStyleSheet(QStringLiteral("background:white;padding:0 3px;"));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFixedHeight(18);
     if (width > 0) l->setFixedWidth(width);
     return l;
 }
@@ -49,84 +52,99 @@ void setColour(QLabel* l, const QColor& c) {
 } // namespace
 
 DeskWindow::DeskWindow(Game& game, int room, QWidget* parent) : QWidget(parent), game_(game), room_(room) {
-    setObjectName(QLatin1String(windowInfo(deskWindowOf(room)).form.data(),
-                                windowInfo(deskWindowOf(room)).form.size()));
+    const std::string_view form = windowInfo(deskWindowOf(room)).form;
+    setObjectName(QLatin1String(form.data(), qsizetype(form.size())));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(250, 245, 230));
     setPalette(pal);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    // The window fits beside the scene in the main window's area: small fields, tight rows.
+    auto* points = new QGridLayout;
+    points->setHorizontalSpacing(4);
+    points->setVerticalSpacing(1);
     static const char* const kPoints[] = {"趣味性", "独创性", "画面", "音乐"};
     for (int k = 0; k < 4; ++k) {
-        grid->addWidget(caption(QString::fromUtf8(kPoints[k]), this), k, 0);
-        points_[static_cast<std::size_t>(k)] = field(this, 64);
-        points_[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("LabelPoint%1").arg(k));
-        grid->addWidget(points_[static_cast<std::size_t>(k)], k, 1);
-        focus_[static_cast<std::size_t>(k)] = new QLabel(this);
-        focus_[static_cast<std::size_t>(k)]->setStyleSheet(QStringLiteral("color:#d01010;"));
-        grid->addWidget(focus_[static_cast<std::size_t>(k)], k, 2);
+        const auto i = static_cast<std::size_t>(k);
+        points->addWidget(caption(QString::fromUtf8(kPoints[k]), this), k, 0);
+        points_[i] = field(this, 52);
+        points_[i]->setObjectName(QStringLiteral("LabelPoint%1").arg(k));
+        points->addWidget(points_[i], k, 1);
+        focus_[i] = new QLabel(this);
+        focus_[i]->setStyleSheet(QStringLiteral("color:#d01010;"));
+        focus_[i]->setFixedWidth(30);
+        points->addWidget(focus_[i], k, 2);
     }
-    grid->addWidget(caption(QStringLiteral("游戏容量"), this), 4, 0);
-    capacity_ = field(this, 64);
+    points->addWidget(caption(QStringLiteral("游戏容量"), this), 4, 0);
+    capacity_ = field(this, 52);
     capacity_->setObjectName(QStringLiteral("LabelCapacity"));
     capacity_->setCursor(Qt::PointingHandCursor);
+    capacity_->setToolTip(QStringLiteral("载体的单价"));
     capacity_->installEventFilter(this);
-    grid->addWidget(capacity_, 4, 1);
-    grid->addWidget(caption(QStringLiteral("知名度"), this), 5, 0);
-    fame_ = field(this, 64);
-    grid->addWidget(fame_, 5, 1);
+    points->addWidget(capacity_, 4, 1);
+    points->addWidget(caption(QStringLiteral("知名度"), this), 5, 0);
+    fame_ = field(this, 52);
+    points->addWidget(fame_, 5, 1);
 
     picture_ = new QLabel(this);
     picture_->setFixedSize(96, 72);
     picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     console_ = new QLabel(this);
     console_->setAlignment(Qt::AlignCenter);
+    target_ = new QLabel(this);
+    target_->setAlignment(Qt::AlignCenter);
+    target_->setToolTip(QStringLiteral("对象年龄层"));
     auto* consoleBox = new QVBoxLayout;
+    consoleBox->setSpacing(1);
     consoleBox->addWidget(picture_, 0, Qt::AlignHCenter);
     consoleBox->addWidget(console_);
+    consoleBox->addWidget(target_);
     consoleBox->addStretch();
 
-    auto* kinds = new QGridLayout;
-    kinds->setVerticalSpacing(3);
-    kinds->addWidget(caption(QStringLiteral("类型"), this), 0, 0);
-    genre_ = field(this, 150);
+    auto* upper = new QHBoxLayout;
+    upper->addLayout(points);
+    upper->addStretch();
+    upper->addLayout(consoleBox);
+
+    genre_ = field(this, 92);
     genre_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    kinds->addWidget(genre_, 0, 1);
-    kinds->addWidget(caption(QStringLiteral("游戏内容"), this), 1, 0);
-    theme_ = field(this, 150);
+    theme_ = field(this, 92);
     theme_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    kinds->addWidget(theme_, 1, 1);
-    kinds->addWidget(caption(QStringLiteral("对象年龄层"), this), 2, 0);
-    target_ = field(this, 150);
-    target_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    kinds->addWidget(target_, 2, 1);
+    auto* kinds = new QHBoxLayout;
+    kinds->setSpacing(4);
+    kinds->addWidget(caption(QStringLiteral("类型"), this));
+    kinds->addWidget(genre_);
+    kinds->addSpacing(6);
+    kinds->addWidget(caption(QStringLiteral("游戏内容"), this));
+    kinds->addWidget(theme_);
+    kinds->addStretch();
+
     project_ = new QLabel(this);
     project_->setObjectName(QStringLiteral("LabelProject"));
     project_->setStyleSheet(QStringLiteral("color:#203c80;font-weight:bold;"));
-    kinds->addWidget(project_, 3, 0, 1, 2);
+    bugs_ = field(this, 44);
+    bugs_->setObjectName(QStringLiteral("LabelBugs"));
+    auto* projectRow = new QHBoxLayout;
+    projectRow->setSpacing(4);
+    projectRow->addWidget(project_);
+    projectRow->addStretch();
+    projectRow->addWidget(caption(QStringLiteral("错误"), this));
+    projectRow->addWidget(bugs_);
 
-    progress_ = field(this, 110);
+    progress_ = field(this, 86);
     progress_->setObjectName(QStringLiteral("LabelProgress"));
     percent_ = new QLabel(this);
     percent_->setObjectName(QStringLiteral("LabelPercent"));
-    percent_->setFixedWidth(40);
+    percent_->setFixedWidth(34);
     percent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bar_ = new ValueBar(QColor(60, 140, 220), this);
-    bar_->setFixedSize(150, 10);
-    bugs_ = field(this, 64);
-    bugs_->setObjectName(QStringLiteral("LabelBugs"));
+    bar_->setFixedHeight(10);
     auto* status = new QHBoxLayout;
+    status->setSpacing(4);
     status->addWidget(caption(QStringLiteral("开发状况"), this));
     status->addWidget(progress_);
     status->addWidget(percent_);
-    status->addWidget(bar_);
-    status->addSpacing(10);
-    status->addWidget(caption(QStringLiteral("错误"), this));
-    status->addWidget(bugs_);
-    status->addStretch();
+    status->addWidget(bar_, 1);
 
     release_ = new ImageButton(QStringLiteral("发售"), this);
     release_->setObjectName(QStringLiteral("ButtonRelease"));
@@ -152,16 +170,12 @@ DeskWindow::DeskWindow(Game& game, int room, QWidget* parent) : QWidget(parent),
         buttonRow->addWidget(b.button);
     }
 
-    auto* upper = new QHBoxLayout;
-    upper->addLayout(grid);
-    upper->addSpacing(8);
-    upper->addLayout(consoleBox);
-    upper->addSpacing(8);
-    upper->addLayout(kinds);
-    upper->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(3);
     layout->addLayout(upper);
+    layout->addLayout(kinds);
+    layout->addLayout(projectRow);
     layout->addLayout(status);
     layout->addLayout(buttonRow);
 
