@@ -134,6 +134,14 @@ TEST(RoomPhase, AGameWaitsAtBetaToo) {
     EXPECT_FALSE(waitsForMeeting(r.s(), 0));
 }
 
+TEST(RoomPhase, ARoomWithoutDevelopersMakesNoProgress) {
+    Studio st;
+    st.startProject(0);
+    st.frames(2000); // the starting employee rests in the lounge meanwhile
+    EXPECT_EQ(st.room(0).workDone, 0);
+    EXPECT_EQ(st.room(0).phase, kBeforeAlpha);
+}
+
 TEST(RoomPhase, ABrokenRoomWorksAgainAfterItsWeeks) {
     Studio st;
     st.room(1).outOfService = 1;
