@@ -23,7 +23,7 @@ inline constexpr const char* kTitleText = "星砾工房ⅡDX";
 inline constexpr const char* kVersionText = "1.50";
 inline constexpr const char* kTitleNotice = "请开始新的游戏，或者读取之前保存的游戏进度。";
 
-constexpr int kReservedValues = 32;  // GameState.reserved: the file's reserved1..reserved32
+constexpr int kReservedValues = 32; // GameState.reserved: the file's reserved1..reserved32
 
 // Where a game window was and whether it was open, so that a load puts it back. The windows keep
 // state themselves (1 open, 0 closed, 2 minimised); the geometry (twips) is filled when saving.
@@ -243,6 +243,14 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
     io.transient("GameState.sceneAnchorX", s.sceneAnchorX),
         io.transient("GameState.sceneAnchorY", s.sceneAnchorY);
     io.transient("GameState.seatTarget", s.seatTarget);
+    io.transient("ProjectDraft", s.projectDraft);
+    io.transient("GameState.setupRoom", s.setupRoom), io.transient("GameState.currentRoom", s.currentRoom);
+    io.transient("GameState.mediaTier", s.mediaTier);
+    io.transient("GameState.meetingKind", s.meetingKind), io.transient("GameState.sceneTick", s.sceneTick);
+    io.transient("GameState.sceneCaptionTick", s.sceneCaptionTick);
+    io.transient("GameState.incidentWalker", s.incidentWalker),
+        io.transient("GameState.incidentRoom", s.incidentRoom);
+    io.transient("GameState.lastCapacityGain", s.lastCapacityGain);
 }
 
 } // namespace xl

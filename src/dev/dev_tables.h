@@ -253,6 +253,32 @@ template <class IO, RecordOf<AwardShow> W> void transfer(IO& io, W& w) {
     io.transient("revealTick", w.revealTick);
 }
 
+constexpr int kConsoleListRows = 17; // ProjectDraft.consoleList: one row per console of the catalogue
+
+// What the project set-up chain has decided so far, read by the planning meeting and its document.
+// Not saved: the next set-up overwrites it.
+struct ProjectDraft {
+    int kind = 0;       // 0 new game, 1 sequel, 2 manga adaptation
+    int console = 0;    // GameHardware index
+    int targetAge = 0;  // TargetAge index
+    int sequelBase = 0; // GameTitle index
+    int manga = 0;      // MangaTitle index
+    double workTotal = 0;
+    double cost = 0;
+    std::array<int, kConsoleListRows> consoleList{}; // the set-up window's console rows
+    int consoleListCount = 0;
+
+    bool operator==(const ProjectDraft&) const = default;
+};
+
+template <class IO, RecordOf<ProjectDraft> W> void transfer(IO& io, W& w) {
+    io("kind", w.kind), io("console", w.console), io("targetAge", w.targetAge),
+        io("sequelBase", w.sequelBase), io("manga", w.manga), io("workTotal", w.workTotal),
+        io("cost", w.cost), io.endLine();
+    for (int i = 0; i < kConsoleListRows; ++i) io("consoleList", i, w.consoleList[i]);
+    io("consoleListCount", w.consoleListCount), io.endLine();
+}
+
 struct DevTables {
     Table<GameTitle, kTitleCapacity> titles;
     RivalTitleTable rivalTitles;
@@ -276,6 +302,18 @@ struct DevTables {
     // The rows of the genre choice, 0..genreListCount.
     int genreListCount = 0;
     std::array<int, 65> genreList{};
+
+    // Not saved: what the windows of a project pass to each other.
+    ProjectDraft projectDraft;
+    int setupRoom = 0;   // the room a project set-up is for
+    int currentRoom = 0; // the room the project windows act on
+    int mediaTier = 0;   // the medium tier of a release, marked by the media price window
+    int meetingKind = 0; // SceneKind the scene window plays
+    int sceneTick = 0;   // the scene window's timer ticks since it opened
+    int sceneCaptionTick = 0;
+    int incidentWalker = -1; // roster slot and room of the last development incident
+    int incidentRoom = 0;
+    double lastCapacityGain = 0; // game size the last work unit added
 
     bool operator==(const DevTables&) const = default;
 };

@@ -1,7 +1,9 @@
 #include "game/step_frame.h"
 
 #include "core/funds.h"
+#include "dev/dev_room.h"
 #include "game/periodic.h"
+#include "game/walker_step.h"
 #include "game/weekly_step.h"
 #include "office/office_step.h"
 

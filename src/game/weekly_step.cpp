@@ -3,6 +3,7 @@
 #include "core/beginner_stage.h"
 #include "core/funds.h"
 #include "core/messages.h"
+#include "dev/dev_room.h"
 
 namespace xl {
 
@@ -22,6 +23,7 @@ void WeeklyStep(Game& game) {
         return;
     }
 
+    tickRoomsWeekly(game);
     c.balanceWeek = 0;
     if (cal.week >= 5) {
         cal.week = 1;

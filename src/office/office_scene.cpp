@@ -275,12 +275,17 @@ void sceneRightDown(Game& game, int cx, int cy) {
     if (inWorkstationArea(p)) return;
     if (const int seat = seatRegionAt(p)) s.seatTarget = seat;
     if (inLounge(p)) s.seatTarget = kLoungeSeat;
+    OrderSelectedTo(game, s.seatTarget);
+}
+
+void OrderSelectedTo(Game& game, int target) {
+    GameState& s = game.state;
+    if (!walkerSelected(s)) return;
     AdvanceBeginnerStage(game, kGuideSeatStaff);
     const int slot = s.selectedWalker;
     const int person = s.company.roster[static_cast<std::size_t>(slot)];
     const double stress = person >= 0 ? s.people[person].stress : 0;
     const int restAt = s.secretarySettings.restAt;
-    const int target = s.seatTarget;
     if (stress <= restThreshold(restAt) || restAt == 0 || isLoungeSeat(target)) {
         s.walkers[slot].restingForStress = 0;
         SendWalker(game, slot, target);

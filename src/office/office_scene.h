@@ -73,6 +73,8 @@ SceneClick sceneLeftDown(Game& game, int cx, int cy);
 // Sends the selected employee to the seat under (or last crossed by) the pointer, unless it is too
 // stressed for a work seat by the secretary's rest setting; then it refuses with balloon 1.
 void sceneRightDown(Game& game, int cx, int cy);
+// The order of that right click for a seat already known (1..17, or 18 for the lounge).
+void OrderSelectedTo(Game& game, int seat);
 
 // Keeps the scroll position within the doubled picture for this client size; at zoom 0 there is no
 // scrolling. Called when the zoom changes and on every resize.

@@ -2,7 +2,6 @@
 
 #include "core/asset_names.h"
 #include "office/office_sprites.h"
-#include "office/office_walk.h"
 
 namespace xl {
 
@@ -68,11 +67,6 @@ void showRoomBoard(GameState& s, int r, const RoomBoard& b) {
     }
 }
 
-void UpdateRoomDisplays(Game& game) {
-    // Rooms take projects with project set-up; until then both rooms stand idle.
-    for (int r = 0; r < 2; ++r) showRoomBoard(game.state, r, RoomBoard{});
-}
-
 void updateFigureSprite(GameState& s, int slot) {
     const Walker& w = s.walkers[slot];
     Sprite& fig = s.sprites[slot];
@@ -123,14 +117,7 @@ void updateSelectionMarker(GameState& s) {
     placeSprite(s.sprites[s.markerSprite], fig.x + ox + 2, fig.y + oy - 8 - bob);
 }
 
-void StepWalker(Game& game, int slot) {
-    GameState& s = game.state;
-    routeWalker(s, slot);
-    // The great-work glow and the stress balloons (work cycle) come here, before sitting down.
-    sitDownStep(s, slot);
-    // Idle and lounge rest, training, desk work, skills in use and the stress limit (quitting,
-    // automatic rest and return) come here with the work cycle, in that order.
-    stepAlongPath(s, slot);
+void showFigure(GameState& s, int slot) {
     updateFigureSprite(s, slot);
     if (slot == s.selectedWalker) updateSelectionMarker(s);
     updateBalloon(s, slot);

@@ -4,10 +4,6 @@
 
 namespace xl {
 
-// Status boards, progress gauges and lamps of the two development rooms.
-void UpdateRoomDisplays(Game& game);
-// One office slot's whole frame: walking, work at the desk, rest, training, sprite choice.
-void StepWalker(Game& game, int slot);
 // The wall calendar's month and week pages.
 void SetCalendarSprites(Game& game);
 
@@ -28,5 +24,7 @@ void updateFigureSprite(GameState& state, int slot);
 void updateBalloon(GameState& state, int slot);
 // The bobbing marker over the selected figure while the tool window shows its staff page.
 void updateSelectionMarker(GameState& state);
+// The end of a figure's frame: its cell and depth, the marker over it when selected, its balloon.
+void showFigure(GameState& state, int slot);
 
 } // namespace xl

@@ -29,5 +29,8 @@ QString windowIconFrame(int frame) {
 QString scenePicture(int n) {
     return name(assets::kScenePictures[static_cast<std::size_t>(n)]);
 }
+QString consolePicture(int n) {
+    return name(assets::kConsolePictures[static_cast<std::size_t>(n)]);
+}
 
 } // namespace xl::ui::icons

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's pictures as Qt file names: icon strip (normal, hover, pressed, greyed), window-icon
-// frames, and the scene pictures some windows show.
+// frames, and the scene and console pictures some windows show.
 
 #include <QString>
 
@@ -16,5 +16,6 @@ QString pressed(int icon);
 QString greyed(int expansionIcon);  // 0 fame, 1 genre library, 2 productivity
 QString windowIconFrame(int frame); // 0..14
 QString scenePicture(int n);
+QString consolePicture(int n); // 0..14
 
 } // namespace xl::ui::icons

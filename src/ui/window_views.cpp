@@ -31,6 +31,7 @@ const WindowView* windowView(WindowId id) {
         addOfficeViews(views);
         addStaffViews(views);
         addShellViews(views);
+        addDevViews(views);
         std::array<std::optional<WindowView>, kWindowCount> t;
         for (WindowView& v : views) t[static_cast<std::size_t>(v.id)] = std::move(v);
         return t;

@@ -36,6 +36,11 @@ void addCoreViews(ViewList& views);
 void addOfficeViews(ViewList& views);
 void addStaffViews(ViewList& views);
 void addShellViews(ViewList& views);
+void addDevViews(ViewList& views);
+
+// A left click on room r's board in the scene: the project set-up of an idle room, or the room's
+// window shown, brought back or minimised.
+void openRoomFromScene(WindowHost& host, int room);
 
 // A modal view: the dialog is built for the request, runs, and says what the player answered.
 template <class Dialog, class Make> std::function<Answer(Game&, const Request&)> modalView(Make make) {

@@ -23,9 +23,56 @@ struct HeadlessRun {
     }
 };
 
+// The runner's own loop: the pilot hires at the start and makes its moves before every frame.
+struct PilotedRun {
+    AutoPilot pilot;
+    ManualClock clock;
+    std::unique_ptr<Game> game;
+
+    PilotedRun(std::uint64_t seed, int staff) {
+        game = std::make_unique<Game>(pilot, clock, seed);
+        pilot.attach(game.get());
+        StartNewGame(*game, "测试", false);
+        pilot.hireUpTo(*game, staff);
+    }
+    void weeks(int n) {
+        for (int f = 0; f < n * framesPerWeek(game->state); ++f) {
+            clock.now += kFrameMs;
+            pilot.play(*game);
+            ASSERT_EQ(stepFrame(*game), FrameResult::Continue);
+        }
+    }
+};
+
+TEST(Headless, ThePilotStartsAProjectAndItsDevelopersMakeItGrow) {
+    PilotedRun run(9, 6);
+    const GameState& s = run.game->state;
+    const double funds = s.company.funds;
+    run.weeks(1);
+    const DevRoom& room = s.devRooms[0];
+    ASSERT_EQ(room.state, 1);
+    EXPECT_EQ(room.workTotal, s.hardware[0].devWork + s.targetAges[0].devWork);
+    EXPECT_LT(s.company.funds, funds);
+    int seated = 0;
+    for (int seat = 6; seat <= 11; ++seat) seated += s.seats[static_cast<std::size_t>(seat)].occupant >= 0;
+    EXPECT_EQ(seated, 6) << "every employee works at a desk of the busy room";
+    const DevRoom week1 = room;
+    run.weeks(1);
+    EXPECT_GT(room.workDone, week1.workDone);
+    EXPECT_GT(room.fun + room.originality + room.graphics + room.music,
+              week1.fun + week1.originality + week1.graphics + week1.music);
+    EXPECT_GT(room.capacity, week1.capacity);
+    EXPECT_EQ(s.devRooms[1].state, 0) << "nobody is left for the second room";
+}
+
 TEST(Headless, SameSeedReplaysTheSameGame) {
     HeadlessRun a(21, 30), b(21, 30);
     EXPECT_EQ(stateToJson(a.game->state), stateToJson(b.game->state));
+    PilotedRun c(21, 6), d(21, 6);
+    c.weeks(30);
+    d.weeks(30);
+    EXPECT_EQ(stateToJson(c.game->state), stateToJson(d.game->state));
+    EXPECT_EQ(c.game->state.devRooms[0].state, 1);
 }
 
 TEST(Headless, CalendarStaysValidForTwoYears) {

@@ -31,7 +31,8 @@ public:
     template <class V> void operator()(const char*, int, V& v) { visit(v); }
     template <class V> void operator()(const char*, int, int, V& v) { visit(v); }
     void endLine() {}
-    template <class V> void transient(const char*, V& v) { mark(v); }
+    // A record the file leaves out is still walked by its own list.
+    template <class V> void transient(const char*, V& v) { visit(v); }
     template <class V> void transient(const char*, int, V& v) { mark(v); }
     template <class V> void elsewhere(const char*, V& v) { mark(v); }
     template <class V> void fileOnly(const char*, int, V& v) { mark(v); }
@@ -128,6 +129,7 @@ TEST(FieldLists, NameEveryMemberOfEverySavedRecord) {
     expectListCovers<RivalTitle>("RivalTitle", scratch);
     expectListCovers<RivalMarket>("RivalMarket");
     expectListCovers<DevRoom>("DevRoom");
+    expectListCovers<ProjectDraft>("ProjectDraft");
     expectListCovers<RoomLamp>("RoomLamp");
     expectListCovers<AwardShow>("AwardShow");
     expectListCovers<Walker>("Walker");

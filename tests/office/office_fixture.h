@@ -1,6 +1,7 @@
 #pragma once
 // A fresh company with helpers to move its office along without the rest of the frame.
 
+#include "game/walker_step.h"
 #include "office/office_step.h"
 #include "office/office_walk.h"
 #include "scripted_ui.h"

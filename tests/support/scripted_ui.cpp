@@ -27,7 +27,10 @@ Answer ScriptedUi::ask(const Request& r) {
         break;
     }
     auto found = script_.replies.find(r.window);
-    if (found == script_.replies.end() || found->second.empty()) return Answer{};
+    if (found == script_.replies.end() || found->second.empty()) {
+        const auto standing = standing_.find(r.window);
+        return standing == standing_.end() ? Answer{} : standing->second(r);
+    }
     Reply next = std::move(found->second.front());
     found->second.pop_front();
     return next(r);

@@ -38,6 +38,8 @@ public:
 
     // Queues one more answer for a window.
     void reply(WindowId id, Reply r) { script_.replies[id].push_back(std::move(r)); }
+    // Answers every request of a window that finds no queued answer.
+    void always(WindowId id, Reply r) { standing_[id] = std::move(r); }
     void answerYesNo(bool yes) { script_.yesNo.push_back(yes); }
 
     // Every line shown, in order, and the windows they came in.
@@ -58,6 +60,7 @@ public:
 
 private:
     Script script_;
+    std::map<WindowId, Reply> standing_;
     std::set<WindowId> open_;
 };
 

@@ -6,6 +6,7 @@ const PilotRules& pilotRules() {
     static const PilotRules rules = [] {
         PilotRules r;
         addMessageRules(r);
+        addDevRules(r);
         return r;
     }();
     return rules;

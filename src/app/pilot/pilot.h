@@ -29,5 +29,6 @@ const PilotRules& pilotRules();
 
 // One per subsystem, each in its own file.
 void addMessageRules(PilotRules& rules);
+void addDevRules(PilotRules& rules);
 
 } // namespace xl

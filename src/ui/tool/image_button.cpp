@@ -58,7 +58,7 @@ void ImageButton::mouseMoveEvent(QMouseEvent*) {
 }
 
 void ImageButton::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) setLook(Pressed);
+    if (e->button() == Qt::LeftButton && showsPress_) setLook(Pressed);
 }
 
 void ImageButton::mouseReleaseEvent(QMouseEvent* e) {

@@ -19,6 +19,8 @@ public:
     // Shows one of the three pictures until the mouse changes it.
     void setLook(Look look);
     Look look() const { return look_; }
+    // A button that cannot act yet may keep its picture while it is pressed.
+    void setShowsPress(bool shows) { showsPress_ = shows; }
     QSize sizeHint() const override { return pictures_[0].size(); }
 
 signals:
@@ -35,6 +37,7 @@ protected:
 private:
     std::array<QPixmap, 3> pictures_;
     Look look_ = Normal;
+    bool showsPress_ = true;
 };
 
 } // namespace xl::ui

@@ -11,13 +11,16 @@ namespace xl::ui {
 
 namespace {
 
-void placeScene(WindowHost&, QMdiSubWindow* w) {
+void placeScene(WindowHost& host, QMdiSubWindow* w) {
     auto* scene = qobject_cast<SceneWidget*>(w->widget());
     w->setWindowTitle(QStringLiteral("场景窗口"));
     w->move(0, 0);
     scene->resize(scene->sizeHint());
     w->adjustSize();
     fitToContent(w);
+    QObject::connect(scene, &SceneWidget::placeClicked, w, [&host](SceneClick click) {
+        if (click.kind == SceneClick::OpenRoom) openRoomFromScene(host, click.index);
+    });
     QObject::connect(scene, &SceneWidget::limitsChanged, w, [w] {
         fitToContent(w);
         // Back to normal size the window shrinks to the picture; it never keeps the doubled size.
