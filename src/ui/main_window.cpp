@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -287,11 +288,23 @@ void MainWindow::enterGame() {
     strip_->show();
     for (QMenu* m : gameMenus_) m->setEnabled(true);
     saveItem_->setEnabled(!unbuilt_.contains(saveItem_));
-    if (windowState() == Qt::WindowNoState) centreAt(kGameSize);
+    if (windowState() == Qt::WindowNoState) centreAt(gameSize());
     area_->setBackdrop(picture(QStringLiteral("Graphic/Kabe.bmp")), BackdropArea::Fit::Tile);
     statusTimer_.start();
     updateChecks();
     statusTick();
+}
+
+QSize MainWindow::gameSize() const {
+    // The game's own size, grown where the fonts of this machine make the windows of a new game wider
+    // or taller than it: the scene and the tool window side by side must not be cut by the frame.
+    QRect used;
+    for (QMdiSubWindow* w : area_->subWindowList())
+        if (w->isVisible() && !w->isMinimized()) used |= w->geometry();
+    const QSize chrome = size() - area_->viewport()->size();
+    const QSize needed = used.isValid() ? QSize(used.right() + 1, used.bottom() + 1) + chrome : QSize();
+    return kGameSize.expandedTo(
+        needed.boundedTo(QSize(kGameSize.width() * 3 / 2, kGameSize.height() * 3 / 2)));
 }
 
 void MainWindow::newGame() {

@@ -67,6 +67,7 @@ private:
     void setBackground(const QString& file);
     void updateChecks();
     void centreAt(QSize size);
+    QSize gameSize() const;
 
     Game& game_;
     Rng cosmetic_; // the window icon's animation must not draw from the game's generator
