@@ -23,7 +23,7 @@ inline constexpr const char* kTitleText = "星砾工房ⅡDX";
 inline constexpr const char* kVersionText = "1.50";
 inline constexpr const char* kTitleNotice = "请开始新的游戏，或者读取之前保存的游戏进度。";
 
-constexpr int kReservedValues = 32;  // GameState.reserved: the file's reserved1..reserved32
+constexpr int kReservedValues = 32; // GameState.reserved: the file's reserved1..reserved32
 
 // Where a game window was and whether it was open, so that a load puts it back. The windows keep
 // state themselves (1 open, 0 closed, 2 minimised); the geometry (twips) is filled when saving.
@@ -75,6 +75,14 @@ struct CoreState {
     int imageSpaceTimer = 0;
     int breakdownTimer = 0;
     int poachTimer = 0;
+    // The development room an incident happens in (0 or 1), for the scene it starts.
+    int incidentRoom = 0;
+    // The headhunting negotiation's side: 0 the player lures a rival's developer, 1 a rival lures ours.
+    int poachMode = 0;
+    // Frames both rooms have stood idle, for the secretary's "what shall we make" hint.
+    int idleCompanyTicks = 0;
+    // Non-zero while the beginner's docked conversation panel is open: the status hints keep quiet.
+    int hintsOff = 0;
 
     // Carried by the save file without meaning; [15] starts a new game at −1.
     std::array<double, kReservedValues> reserved{};
@@ -243,6 +251,14 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
     io.transient("GameState.sceneAnchorX", s.sceneAnchorX),
         io.transient("GameState.sceneAnchorY", s.sceneAnchorY);
     io.transient("GameState.seatTarget", s.seatTarget);
+    io.transient("GameState.incidentRoom", s.incidentRoom), io.transient("GameState.poachMode", s.poachMode);
+    io.transient("GameState.idleCompanyTicks", s.idleCompanyTicks),
+        io.transient("GameState.hintsOff", s.hintsOff);
+    io.transient("GameState.milestoneTitle", s.milestoneTitle),
+        io.transient("GameState.recallTitle", s.recallTitle);
+    io.transient("GameState.contractWindowMode", s.contractWindowMode),
+        io.transient("GameState.contractSubject", s.contractSubject),
+        io.transient("GameState.candidatePicked", s.candidatePicked);
 }
 
 } // namespace xl

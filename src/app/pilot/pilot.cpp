@@ -6,6 +6,8 @@ const PilotRules& pilotRules() {
     static const PilotRules rules = [] {
         PilotRules r;
         addMessageRules(r);
+        addStaffRules(r);
+        addMarketRules(r);
         return r;
     }();
     return rules;
