@@ -150,18 +150,9 @@ void fateLaboratory(Game& game) {
 void magazineCoverage(Game& game) {
     GameState& s = game.state;
     for (int r = 0; r < 2; ++r) {
-        DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
+        const DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
         if (room.state != 1 || room.fame <= 15 || room.phase < 2 || room.magazineCovered != 0) continue;
-        if (Int(game.Rnd() * (1500 - 15 * room.fame) * speedOf(s)) != 2) continue;
-        room.magazineCovered = 1;
-        const std::string magazine =
-            room.theme >= 0 && room.theme < s.themes.count ? s.themes[room.theme].magazine : "";
-        SecretarySays(game, roomName(r) + "的游戏，专业杂志《" + magazine + "》来取材了！");
-        s.incidentRoom = r;
-        startScene(game, kSceneMagazine);
-        const double gain = std::min(20.0, 100 - room.fame);
-        SecretarySays(game, roomName(r) + "的游戏知名度" + numberText(gain) + "%提升了！");
-        room.fame += gain;
+        if (Int(game.Rnd() * (1500 - 15 * room.fame) * speedOf(s)) == 2) MagazineCovers(game, r);
     }
 }
 
@@ -174,59 +165,34 @@ void poachingAttempt(Game& game) {
     s.poachTimer += 1;
     if (s.poachTimer <= 15000 * speedOf(s)) return;
     if (Int(game.Rnd() * 3500 * speedOf(s)) != 1) return;
-    std::vector<int> employed;
-    for (int i = 0; i < s.people.count; ++i)
-        if (s.people[i].employed == 1) employed.push_back(i);
-    if (employed.empty()) return;
-    s.poachTimer = 0;
-    s.candidatePicked = employed[static_cast<std::size_t>(game.rng.below(static_cast<int>(employed.size())))];
-    const std::string name = s.people[s.candidatePicked].name;
-    SecretarySays(game, "啊！出大事了！" + name + "好像被竞争对手会社相中，准备挖角了。");
-    SecretarySays(game, "现在开始交涉，请务必通过各种手段将他留在我们会社吧！");
-    s.poachMode = 1;
-    openPoachNegotiation(game);
+    RivalTriesToPoach(game);
 }
 
+const std::array<const char*, 7> kVirusLost = {
+    "不要啊！！好不容易开发到这一步了！！",
+    "怎么会这样！都开发到这里了……！",
+    "唉！可恶！没有继续工作的心情了……",
+    "……啊啊……",
+    "如果采取了健全的防范措施的话，这种事情是完全可以避免的……",
+    "这算什么事情啊！已经没有再制作游戏的动力了……",
+    "呀～～～～！！",
+};
+const std::array<const char*, 7> kVirusSaved = {
+    "不愧是我们的会社，危机管理做的相当棒！",
+    "万幸万幸。还好安装了保护设备，没遭到什么损失。",
+    "呼～这次真是太危险了。看来今后的时代，危机管理是很重要的。",
+    "太吓人了。不过有保护设备我就放心了。继续制作有趣的游戏咯！",
+    "只要采取了健全的防护措施，灾难什么的其实并不可怕。",
+    "好危险，没有干劲了。",
+    "干得好！",
+};
+
 void virus(Game& game) {
-    static constexpr std::array<const char*, 7> kLost = {
-        "不要啊！！好不容易开发到这一步了！！",
-        "怎么会这样！都开发到这里了……！",
-        "唉！可恶！没有继续工作的心情了……",
-        "……啊啊……",
-        "如果采取了健全的防范措施的话，这种事情是完全可以避免的……",
-        "这算什么事情啊！已经没有再制作游戏的动力了……",
-        "呀～～～～！！",
-    };
-    static constexpr std::array<const char*, 7> kSaved = {
-        "不愧是我们的会社，危机管理做的相当棒！",
-        "万幸万幸。还好安装了保护设备，没遭到什么损失。",
-        "呼～这次真是太危险了。看来今后的时代，危机管理是很重要的。",
-        "太吓人了。不过有保护设备我就放心了。继续制作有趣的游戏咯！",
-        "只要采取了健全的防护措施，灾难什么的其实并不可怕。",
-        "好危险，没有干劲了。",
-        "干得好！",
-    };
     GameState& s = game.state;
     if (s.titles.count < 5) return;
     for (int r = 0; r < 2; ++r) {
-        DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
-        if (room.state != 1) continue;
-        if (Int(game.Rnd() * 250000 * speedOf(s)) != 33) continue;
-        SecretarySays(game,
-                      "大事不好！！" + roomName(r) + "因为计算机遭到病毒入侵，开发中的游戏全部被破坏了！");
-        const bool backedUp = s.company.hasBackupDevice == 1;
-        if (backedUp) SecretarySays(game, "但是由于购买了保护设备，所以没遭到什么损失。");
-        for (const int slot : roomMembers(s, r)) {
-            const int person = s.company.roster[static_cast<std::size_t>(slot)];
-            if (person < 0) continue;
-            const auto& lines = backedUp ? kSaved : kLost;
-            EmployeeSays(game, person, lines[static_cast<std::size_t>(game.rng.below(7))]);
-            if (!backedUp) s.people[person].stress = std::min(99.0, s.people[person].stress + 20);
-        }
-        if (backedUp) continue;
-        SecretarySays(game, roomName(r) + "的开发人员压力急剧上升！");
-        SecretarySays(game, "今后为了避免这类事情的发生，请尽快购买保护设备吧。");
-        room.state = 0;
+        if (s.devRooms[static_cast<std::size_t>(r)].state != 1) continue;
+        if (Int(game.Rnd() * 250000 * speedOf(s)) == 33) VirusStrikes(game, r);
     }
 }
 
@@ -243,6 +209,53 @@ void backupDevice(GameState& s) {
 }
 
 } // namespace
+
+void MagazineCovers(Game& game, int r) {
+    GameState& s = game.state;
+    DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
+    room.magazineCovered = 1;
+    const std::string magazine =
+        room.theme >= 0 && room.theme < s.themes.count ? s.themes[room.theme].magazine : "";
+    SecretarySays(game, roomName(r) + "的游戏，专业杂志《" + magazine + "》来取材了！");
+    s.incidentRoom = r;
+    startScene(game, kSceneMagazine);
+    const double gain = std::min(20.0, 100 - room.fame);
+    SecretarySays(game, roomName(r) + "的游戏知名度" + numberText(gain) + "%提升了！");
+    room.fame += gain;
+}
+
+void RivalTriesToPoach(Game& game) {
+    GameState& s = game.state;
+    std::vector<int> employed;
+    for (int i = 0; i < s.people.count; ++i)
+        if (s.people[i].employed == 1) employed.push_back(i);
+    if (employed.empty()) return;
+    s.poachTimer = 0;
+    s.candidatePicked = employed[static_cast<std::size_t>(game.rng.below(static_cast<int>(employed.size())))];
+    const std::string name = s.people[s.candidatePicked].name;
+    SecretarySays(game, "啊！出大事了！" + name + "好像被竞争对手会社相中，准备挖角了。");
+    SecretarySays(game, "现在开始交涉，请务必通过各种手段将他留在我们会社吧！");
+    s.poachMode = 1;
+    openPoachNegotiation(game);
+}
+
+void VirusStrikes(Game& game, int r) {
+    GameState& s = game.state;
+    SecretarySays(game, "大事不好！！" + roomName(r) + "因为计算机遭到病毒入侵，开发中的游戏全部被破坏了！");
+    const bool backedUp = s.company.hasBackupDevice == 1;
+    if (backedUp) SecretarySays(game, "但是由于购买了保护设备，所以没遭到什么损失。");
+    for (const int slot : roomMembers(s, r)) {
+        const int person = s.company.roster[static_cast<std::size_t>(slot)];
+        if (person < 0) continue;
+        const auto& lines = backedUp ? kVirusSaved : kVirusLost;
+        EmployeeSays(game, person, lines[static_cast<std::size_t>(game.rng.below(7))]);
+        if (!backedUp) s.people[person].stress = std::min(99.0, s.people[person].stress + 20);
+    }
+    if (backedUp) return;
+    SecretarySays(game, roomName(r) + "的开发人员压力急剧上升！");
+    SecretarySays(game, "今后为了避免这类事情的发生，请尽快购买保护设备吧。");
+    s.devRooms[static_cast<std::size_t>(r)].state = 0;
+}
 
 void RunPeriodicRoutine(Game& game) {
     GameState& s = game.state;
