@@ -32,7 +32,7 @@ QPixmap MilestoneDialog::medal(int milestone) {
     p.setPen(Qt::NoPen);
     for (int k = 0; k < 16; k += 2) {
         p.setBrush(QColor(255, 226, 150));
-        p.drawPie(QRectF(-24, -52, 240, 240), k * 360 * 16 / 16, 360 * 16 / 16);
+        p.drawPie(QRectF(96 - 120, 88 - 120, 240, 240), k * 360 * 16 / 16, 360 * 16 / 16);
     }
     // Ribbon and medal.
     p.setBrush(QColor(200, 50, 50));

@@ -9,6 +9,8 @@
 
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace xl::ui {
 
 namespace {
@@ -25,11 +27,14 @@ void placeChart(WindowHost& host, QMdiSubWindow* w) {
     w->setWindowTitle(w->widget()->windowTitle());
     w->widget()->resize(w->widget()->sizeHint());
     w->adjustSize();
-    // Always 5669 twips wide and never lower than 1301 twips; it stands under the tool window.
+    // Always 5669 twips wide and never lower than 1301 twips; it stands right of the tool window, as
+    // tall as the scene and the list under it.
     w->setFixedWidth(w->width());
     w->setMinimumHeight(kMinHeight + frameOf(w).height());
     QMdiSubWindow* tool = host.window(WindowId::Tool);
-    w->move(tool ? tool->x() : 0, tool ? tool->geometry().bottom() + 1 : 0);
+    if (!tool) return;
+    w->move(tool->geometry().right() + 1, 0);
+    w->resize(w->width(), std::max(w->height(), tool->height()));
 }
 
 void placeOwnTitles(WindowHost& host, QMdiSubWindow* w) {
@@ -48,9 +53,9 @@ void placeTitleSales(WindowHost& host, QMdiSubWindow* w) {
     w->widget()->resize(w->widget()->sizeHint());
     w->adjustSize();
     w->setFixedSize(w->size());
-    // Beside the own-titles window it was opened from.
-    QMdiSubWindow* list = host.window(WindowId::OwnTitles);
-    if (list) w->move(list->geometry().right() + 1, list->y());
+    // Under the tool window, beside the lists under the scene.
+    QMdiSubWindow* tool = host.window(WindowId::Tool);
+    if (tool) w->move(tool->x(), tool->geometry().bottom() + 1);
 }
 
 } // namespace
