@@ -102,8 +102,10 @@ void RenewalWindowModel::pickRow(int row) {
 
 RenewalWindowModel::Outcome RenewalWindowModel::decide() {
     if (settled_) return Outcome::Settled;
-    const Purchase renewal = Purchase::check(game_.state, checkedTotal(), kRenewalNoMoneyLine);
-    if (!renewal.allowed()) {
+    // Keeping nobody costs nothing and is always possible: the window has no other way out.
+    const double total = checkedTotal();
+    const Purchase renewal = Purchase::check(game_.state, total, kRenewalNoMoneyLine);
+    if (total > 0 && !renewal.allowed()) {
         SecretarySays(game_, renewal.refusal());
         return Outcome::NotEnoughMoney;
     }
@@ -114,7 +116,7 @@ RenewalWindowModel::Outcome RenewalWindowModel::decide() {
         leave(game_, person);
         sayFarewell(game_, person);
     }
-    Pay(game_, renewal);
+    if (total > 0) Pay(game_, renewal);
     return Outcome::Settled;
 }
 

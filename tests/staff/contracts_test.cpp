@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         RenewalRow{"ExactlyTheFunds", 60'000'000, {true, true, true}, true, 0},
         RenewalRow{"TooLittleMoney", 59'999'999, {true, true, true}, false, 59'999'999},
         RenewalRow{"TheUncheckedLeaveAndCostNothing", 35'000'000, {true, true, false}, true, 5'000'000},
-        RenewalRow{"NobodyRenewedWithNoMoney", 0, {false, false, false}, true, 0}),
+        RenewalRow{"NobodyRenewedWithNoMoney", 0, {false, false, false}, true, 0},
+        RenewalRow{"NobodyRenewedInTheRed", -1, {false, false, false}, true, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Renewal, AfterARefusalThePlayerUnchecksUntilTheTotalFits) {
