@@ -75,6 +75,12 @@ struct CoreState {
     int imageSpaceTimer = 0;
     int breakdownTimer = 0;
     int poachTimer = 0;
+    // The headhunting negotiation's side: 0 the player lures a rival's developer, 1 a rival lures ours.
+    int poachMode = 0;
+    // Frames both rooms have stood idle, for the secretary's "what shall we make" hint.
+    int idleCompanyTicks = 0;
+    // Non-zero while the beginner's docked conversation panel is open: the status hints keep quiet.
+    int hintsOff = 0;
 
     // Carried by the save file without meaning; [15] starts a new game at −1.
     std::array<double, kReservedValues> reserved{};
@@ -251,6 +257,14 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
     io.transient("GameState.incidentWalker", s.incidentWalker),
         io.transient("GameState.incidentRoom", s.incidentRoom);
     io.transient("GameState.lastCapacityGain", s.lastCapacityGain);
+    io.transient("GameState.poachMode", s.poachMode);
+    io.transient("GameState.idleCompanyTicks", s.idleCompanyTicks),
+        io.transient("GameState.hintsOff", s.hintsOff);
+    io.transient("GameState.milestoneTitle", s.milestoneTitle),
+        io.transient("GameState.recallTitle", s.recallTitle);
+    io.transient("GameState.contractWindowMode", s.contractWindowMode),
+        io.transient("GameState.contractSubject", s.contractSubject),
+        io.transient("GameState.candidatePicked", s.candidatePicked);
 }
 
 } // namespace xl

@@ -290,6 +290,9 @@ struct DevTables {
     std::array<RoomLamp, kRoomLamps> roomLamps{};
     AwardShow awardShow;
 
+    int milestoneTitle = 0; // the own title whose milestone window is open
+    int recallTitle = 0;    // the own title the consumer group investigates
+
     int salesTick = 0;       // periodic-routine calls since the last sales tick
     double salesScratch = 0; // copies computed for the title in hand; no meaning between ticks
     int showMediaTier = 0;   // 1: the media window marks the chosen tier

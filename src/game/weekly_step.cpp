@@ -1,11 +1,47 @@
 #include "game/weekly_step.h"
 
+#include "company/loan_repayment.h"
 #include "core/beginner_stage.h"
 #include "core/funds.h"
 #include "core/messages.h"
 #include "dev/dev_room.h"
+#include "dev/rival_market.h"
+#include "dev/sales.h"
+#include "staff/contracts.h"
+#include "world/console_market.h"
 
 namespace xl {
+
+namespace {
+
+constexpr int kTenantGameSchool = 0;
+
+// HOOK, filled with the year-end awards: the award show window (fGMKontesuto) runs here.
+void openAwardShow(Game&) {}
+
+// HOOK, filled with the Gamedex trade show: its window (fGMGameDexSn) runs here.
+void openTradeShow(Game&) {}
+
+// The launch window (fGMHardHatubai) comes with the licence windows; until then the secretary says
+// what its 关闭 button makes her say. GameState.launchedHardware names the console.
+void openConsoleLaunchWindow(Game& game, int) {
+    SecretarySays(game, "这是一台很有趣的游戏机，务必要取得它的开发许可。");
+}
+
+bool hasTenant(const GameState& s, int kind) {
+    for (const TenantSlot& slot : s.tenantSlots)
+        if (slot.kind == kind) return true;
+    return false;
+}
+
+void payroll(Game& game) {
+    double total = 0;
+    for (const StaffMember& p : game.state.people)
+        if (p.employed == 1) total += p.salary;
+    AddMoney(game, -total);
+}
+
+} // namespace
 
 void WeeklyStep(Game& game) {
     GameState& s = game.state;
@@ -14,7 +50,9 @@ void WeeklyStep(Game& game) {
 
     c.releasedThisWeek = 0;
     c.strengthenedThisWeek = 0;
+    shiftWeeklySales(s);
     cal.week += 1;
+    ReleaseRivalTitles(s);
 
     // Week 5 here means the fourth week of the month has just ended.
     if (cal.year == 2 && cal.month == 12 && cal.week == 5 && inBeginnerMode(s)) {
@@ -23,22 +61,41 @@ void WeeklyStep(Game& game) {
         return;
     }
 
+    if (cal.month == 3 && cal.week == 5) RunContractRenewal(game);
+    if (cal.month == 12 && cal.week == 4) {
+        SecretarySays(game, "年末逼近了，全日本游戏评选即将开幕。");
+        openAwardShow(game);
+    }
     tickRoomsWeekly(game);
+
     c.balanceWeek = 0;
     if (cal.week >= 5) {
         cal.week = 1;
         cal.month += 1;
         c.balanceMonth = 0;
-        double payroll = 0;
-        for (const StaffMember& p : s.people)
-            if (p.employed == 1) payroll += p.salary;
         if (cal.month == 13) {
             c.balanceYear = 0;
             cal.month = 1;
             cal.year += 1;
         }
-        AddMoney(game, -payroll);
+        payroll(game);
     }
+
+    AnnounceConsoles(game);
+    CountDownConsoles(game, openConsoleLaunchWindow);
+    countDownRecalls(game);
+    GrowInstalledBases(s);
+
+    if (cal.month == 10 && cal.week == 1) {
+        SecretarySays(game, "Gamedex秋最近开幕了。我们会社的游戏也参展宣传一下吧。");
+        openTradeShow(game);
+    }
+    if (cal.month == 4 && cal.week == 1) {
+        SecretarySays(game, "Gamedex春最近开幕了。我们会社的游戏也参展宣传一下吧。");
+        openTradeShow(game);
+    }
+    RepayDueLoans(game);
+    if (cal.month == 4 && cal.week == 2 && hasTenant(s, kTenantGameSchool)) OfferGraduates(game);
 }
 
 } // namespace xl

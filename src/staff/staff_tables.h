@@ -106,6 +106,12 @@ struct StaffTables {
     // [0]: the employees or a level changed; [1]: the staff list must rewrite its texts.
     std::array<int, 2> staffListRefresh{};
     int selectedPerson = -1;
+    // The contract window's question: mode 0 renews the contract of contractSubject, mode 1 offers
+    // a school graduate a place.
+    int contractWindowMode = 0;
+    int contractSubject = -1;
+    // The person a headhunting negotiation is about.
+    int candidatePicked = -1;
     // One value for the whole table: the save file stores it with every person but keeps the last.
     int skillCountScratch = 0;
     // Scratch list rebuilt by listEmployed: employed person indices in ascending order.

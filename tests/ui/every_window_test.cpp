@@ -124,11 +124,14 @@ TEST(EveryWindow, OnlyWindowsWithAViewCanBeOpenedFromMenusAndIcons) {
             EXPECT_EQ(strip->available(icon), ui::hasView(*id)) << "icon " << icon;
 }
 
-TEST(EveryWindow, ANewGameOpensSceneToolWindowAndStaffList) {
+TEST(EveryWindow, ANewGameOpensSceneToolWindowOwnTitlesAndStaffList) {
     Program p;
     ASSERT_TRUE(p.windows().window(WindowId::Scene));
     ASSERT_TRUE(p.windows().window(WindowId::Tool));
+    ASSERT_TRUE(p.windows().window(WindowId::OwnTitles));
     ASSERT_TRUE(p.windows().window(WindowId::StaffList));
+    EXPECT_EQ(p.windows().window(WindowId::OwnTitles)->windowTitle(),
+              QStringLiteral("自社发售软件 (合计：0份)"));
     EXPECT_EQ(p.windows().window(WindowId::Scene)->windowTitle(), QStringLiteral("场景窗口"));
     EXPECT_EQ(p.windows().window(WindowId::Tool)->windowTitle(), QStringLiteral("工具窗口"));
     // The starting employee is hired after the windows open: a later tick lists him.
@@ -138,11 +141,13 @@ TEST(EveryWindow, ANewGameOpensSceneToolWindowAndStaffList) {
             ->windowTitle()
             .startsWith(QStringLiteral("自社社员 (1人)"));
     }));
-    EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3);
-    // The tool window stands right of the scene, the staff list under it.
+    EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 4);
+    // The tool window stands right of the scene, the staff list and the own titles under it.
     EXPECT_GE(p.windows().window(WindowId::Tool)->x(),
               p.windows().window(WindowId::Scene)->geometry().right());
     EXPECT_GE(p.windows().window(WindowId::StaffList)->y(),
+              p.windows().window(WindowId::Scene)->geometry().bottom());
+    EXPECT_GE(p.windows().window(WindowId::OwnTitles)->y(),
               p.windows().window(WindowId::Scene)->geometry().bottom());
 
     // Once the windows are up the staff list, opened last, is the active one. Showing the scene and the
@@ -152,28 +157,28 @@ TEST(EveryWindow, ANewGameOpensSceneToolWindowAndStaffList) {
         [&] { return p.window.mdiArea()->activeSubWindow() == p.windows().window(WindowId::StaffList); }));
     for (const char* item : {"mWindowScene", "mWindowTool", "mInfoSyain", "mInfoSyain"})
         p.window.action(QLatin1String(item))->trigger();
-    EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3) << "shown again, never twice";
+    EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 4) << "shown again, never twice";
     EXPECT_TRUE(p.windows().window(WindowId::StaffList)->isMinimized());
 
     // Closing them all and opening them from the menus brings each back once.
     p.window.closeGameWindows();
     EXPECT_TRUE(test::waitUntil([&] { return p.window.mdiArea()->subWindowList().isEmpty(); }));
-    for (const char* item : {"mWindowScene", "mWindowTool", "mInfoSyain"})
+    for (const char* item : {"mWindowScene", "mWindowTool", "mInfoZisya", "mInfoSyain"})
         p.window.action(QLatin1String(item))->trigger();
-    EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3);
+    EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 4);
 }
 
 TEST(EveryWindow, ASecondNewGameReplacesTheWindowsOfTheFirst) {
     Program p;
-    const QPointer<QMdiSubWindow> old[] = {p.windows().window(WindowId::Scene),
-                                           p.windows().window(WindowId::Tool),
-                                           p.windows().window(WindowId::StaffList)};
+    const QPointer<QMdiSubWindow> old[] = {
+        p.windows().window(WindowId::Scene), p.windows().window(WindowId::Tool),
+        p.windows().window(WindowId::StaffList), p.windows().window(WindowId::OwnTitles)};
     answeringConversations([&] { StartNewGame(*p.game, "第二", false); });
     p.window.enterGame();
     EXPECT_NE(p.windows().window(WindowId::Scene), old[0].data());
-    EXPECT_TRUE(test::waitUntil([&] { return !old[0] && !old[1] && !old[2]; }))
+    EXPECT_TRUE(test::waitUntil([&] { return !old[0] && !old[1] && !old[2] && !old[3]; }))
         << "the first game's windows are deleted";
-    EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 3);
+    EXPECT_EQ(p.window.mdiArea()->subWindowList().size(), 4);
     EXPECT_TRUE(p.windows().window(WindowId::Scene) && p.windows().window(WindowId::Tool) &&
                 p.windows().window(WindowId::StaffList));
 }

@@ -7,6 +7,8 @@ const PilotRules& pilotRules() {
         PilotRules r;
         addMessageRules(r);
         addDevRules(r);
+        addStaffRules(r);
+        addMarketRules(r);
         return r;
     }();
     return rules;

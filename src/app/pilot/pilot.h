@@ -30,5 +30,7 @@ const PilotRules& pilotRules();
 // One per subsystem, each in its own file.
 void addMessageRules(PilotRules& rules);
 void addDevRules(PilotRules& rules);
+void addStaffRules(PilotRules& rules);
+void addMarketRules(PilotRules& rules);
 
 } // namespace xl

@@ -1,6 +1,8 @@
-// The people of the company: the staff list, the hiring window and the beginner's guide.
+// The people of the company: the staff list, the hiring window, the contract windows and the
+// beginner's guide.
 
 #include "ui/staff/beginner_guide_window.h"
+#include "ui/staff/contract_dialogs.h"
 #include "ui/staff/hiring_dialog.h"
 #include "ui/staff/staff_list_window.h"
 #include "ui/tool/tool_window.h"
@@ -42,6 +44,14 @@ void addStaffViews(ViewList& views) {
     views.push_back({.id = WindowId::Hiring, .ask = modalView<HiringDialog>([](Game& g, const Request&) {
                                                  return HiringDialog(g);
                                              })});
+    views.push_back({.id = WindowId::Renewal, .ask = modalView<RenewalDialog>([](Game& g, const Request& r) {
+                                                  return RenewalDialog(
+                                                      g, dynamic_cast<RenewalWindowModel*>(r.model));
+                                              })});
+    views.push_back(
+        {.id = WindowId::Contract, .ask = modalView<ContractDialog>([](Game& g, const Request& r) {
+                                       return ContractDialog(g, dynamic_cast<ContractWindowModel*>(r.model));
+                                   })});
 }
 
 } // namespace xl::ui

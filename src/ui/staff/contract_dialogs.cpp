@@ -1,0 +1,273 @@
+#include "ui/staff/contract_dialogs.h"
+
+#include "core/money_text.h"
+#include "ui/staff/person_widgets.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace xl::ui {
+
+namespace {
+
+QString money(const GameState& s, double amount) {
+    return QString::fromStdString(MoneyText(amount, s.moneyFormat)) + QStringLiteral("円");
+}
+
+// The person as the hiring window shows one; the contract windows call originality 意外性 too.
+PersonView personView(const GameState& s, int person) {
+    PersonView v;
+    if (person < 0 || person >= s.people.count) return v;
+    const StaffMember& p = s.people[person];
+    v.portrait = p.portrait;
+    v.name = QString::fromStdString(p.name);
+    v.level = QStringLiteral("Lv. %1/10").arg(p.level);
+    v.abilities = {number(p.fun), number(p.originality), number(p.accuracy), number(p.music),
+                   number(p.graphics)};
+    v.radar = &p;
+    v.speed = number(p.devSpeed);
+    v.speedShare = p.devSpeed / 100;
+    v.talent = number(p.talent);
+    v.talentShare = p.talent / 100;
+    v.skills = skillLines(s, p);
+    return v;
+}
+
+QPixmap checkBox(bool on) {
+    QPixmap pm(13, 13);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QStyleOptionButton opt;
+    opt.rect = QRect(0, 0, 13, 13);
+    opt.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, &p);
+    return pm;
+}
+
+// Name, Lv., fun, graphics, music, originality, accuracy, contract fee.
+std::vector<RowList::Column> listColumns(int feeWidth) {
+    return {
+        {2, 96},
+        {100, 34},
+        {136, 24, Qt::AlignRight},
+        {162, 24, Qt::AlignRight},
+        {188, 24, Qt::AlignRight},
+        {214, 24, Qt::AlignRight},
+        {240, 24, Qt::AlignRight},
+        {272, feeWidth, Qt::AlignRight},
+    };
+}
+
+constexpr int kVisibleRows = 14;
+
+} // namespace
+
+RenewalDialog::RenewalDialog(Game& game, RenewalWindowModel* model, QWidget* parent)
+    : ModalDialog(game, parent), own_(model ? nullptr : std::make_unique<RenewalWindowModel>(game)),
+      model_(model ? model : own_.get()) {
+    setObjectName(QStringLiteral("fGMSKoyouKz"));
+    setWindowTitle(QString::fromStdString(model_->caption()));
+    const GameState& s = game.state;
+
+    std::vector<QString> fees;
+    const QFontMetrics fm(font());
+    int feeWidth = fm.horizontalAdvance(QStringLiteral("合约金"));
+    for (const int person : model_->people()) {
+        fees.push_back(money(s, s.people[person].contractFee));
+        feeWidth = std::max(feeWidth, fm.horizontalAdvance(fees.back()));
+    }
+    const std::vector<RowList::Column> columns = listColumns(feeWidth + 4);
+
+    auto* heads = new QWidget(this);
+    heads->setFixedHeight(18);
+    auto head = [heads](const QString& text, int x) {
+        auto* l = new QLabel(text, heads);
+        l->move(x, 1);
+        return l;
+    };
+    head(QStringLiteral("继续"), 0);
+    const int listX = 30;
+    head(QStringLiteral("社员名"), listX + columns[0].x);
+    head(QStringLiteral("等级"), listX + columns[1].x);
+    for (int k = 0; k < 5; ++k) {
+        auto* icon = new QLabel(heads);
+        icon->setPixmap(abilityIcon(k));
+        icon->move(listX + columns[static_cast<std::size_t>(k) + 2].x + 10, 2);
+    }
+    QLabel* feeHead = head(QStringLiteral("合约金"), 0);
+    feeHead->adjustSize();
+    feeHead->move(listX + columns[7].x + columns[7].width - feeHead->width(), 1);
+    heads->setFixedWidth(listX + columns.back().x + columns.back().width + 4);
+
+    // The 继续 boxes and the rows side by side, scrolled together.
+    checks_ = new RowList({{6, 16, Qt::AlignCenter}});
+    checks_->setObjectName(QStringLiteral("ContinueBoxes"));
+    list_ = new RowList(columns);
+    list_->setObjectName(QStringLiteral("RenewalRows"));
+    list_->setKeyboardSelection(true);
+    const int rows = model_->rowCount();
+    checks_->setRowCount(rows);
+    list_->setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        const StaffMember& p = s.people[model_->people()[static_cast<std::size_t>(r)]];
+        list_->setText(r, 0, QString::fromStdString(p.name));
+        list_->setText(r, 1, QStringLiteral("Lv.%1").arg(p.level));
+        const double abilities[] = {p.fun, p.graphics, p.music, p.originality, p.accuracy};
+        for (int k = 0; k < 5; ++k) list_->setText(r, k + 2, number(abilities[k]));
+        list_->setText(r, 7, fees[static_cast<std::size_t>(r)]);
+    }
+    auto* both = new QWidget;
+    auto* bothLayout = new QHBoxLayout(both);
+    bothLayout->setContentsMargins(0, 0, 0, 0);
+    bothLayout->setSpacing(0);
+    checks_->setFixedWidth(listX);
+    bothLayout->addWidget(checks_, 0, Qt::AlignTop);
+    bothLayout->addWidget(list_, 0, Qt::AlignTop);
+    both->setFixedSize(listX + list_->width(), std::max(1, rows) * RowList::kRowHeight);
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("RenewalArea"));
+    area->setWidget(both);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setFixedSize(both->width() + 2 * area->frameWidth() + area->verticalScrollBar()->sizeHint().width(),
+                       RowList::kRowHeight * kVisibleRows + 2 * area->frameWidth());
+    area->verticalScrollBar()->setSingleStep(RowList::kRowHeight);
+    area->verticalScrollBar()->setPageStep(100);
+    connect(checks_, &RowList::rowPressed, this, &RenewalDialog::toggle);
+    connect(list_, &RowList::rowPressed, this, &RenewalDialog::pickRow);
+
+    total_ = new QLabel(this);
+    total_->setObjectName(QStringLiteral("LabelTotal"));
+    funds_ = new QLabel(this);
+    funds_->setObjectName(QStringLiteral("LabelFunds"));
+    auto* sums = new QHBoxLayout;
+    sums->addWidget(new QLabel(QStringLiteral("合计合约金"), this));
+    sums->addWidget(total_);
+    sums->addSpacing(16);
+    sums->addWidget(new QLabel(QStringLiteral("资金"), this));
+    sums->addWidget(funds_);
+    sums->addStretch();
+
+    panel_ = new PersonPanel({.originality = QString::fromUtf8(PersonPanel::kOriginality)}, this);
+    panel_->setFixedWidth(236);
+
+    auto* decideButton = new QPushButton(QStringLiteral("决定"), this);
+    decideButton->setObjectName(QStringLiteral("Command1"));
+    decideButton->setMinimumWidth(88);
+    connect(decideButton, &QPushButton::clicked, this, &RenewalDialog::decide);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(decideButton);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(heads);
+    left->addWidget(area);
+    left->addLayout(sums);
+    left->addStretch();
+    auto* details = new QVBoxLayout;
+    details->addWidget(panel_);
+    details->addStretch();
+    auto* sides = new QHBoxLayout;
+    sides->addLayout(left);
+    sides->addSpacing(10);
+    sides->addLayout(details);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addLayout(sides);
+    layout->addLayout(buttons);
+
+    showChecks();
+    pickRow(0);
+    list_->setFocus();
+}
+
+RenewalDialog::~RenewalDialog() = default;
+
+void RenewalDialog::showChecks() {
+    const GameState& s = game_.state;
+    for (int r = 0; r < model_->rowCount(); ++r) checks_->setIcon(r, 0, checkBox(model_->checked(r)));
+    total_->setText(money(s, model_->checkedTotal()));
+    funds_->setText(money(s, s.company.funds));
+}
+
+void RenewalDialog::toggle(int row) {
+    model_->toggle(row);
+    showChecks();
+}
+
+void RenewalDialog::pickRow(int row) {
+    model_->pickRow(row);
+    list_->setHighlight(model_->pickedRow());
+    showPicked();
+}
+
+void RenewalDialog::showPicked() {
+    panel_->setView(personView(game_.state, model_->picked()));
+}
+
+void RenewalDialog::decide() {
+    if (model_->decide() == RenewalWindowModel::Outcome::Settled) accept();
+}
+
+ContractDialog::ContractDialog(Game& game, ContractWindowModel* model, QWidget* parent)
+    : ModalDialog(game, parent), own_(model ? nullptr : std::make_unique<ContractWindowModel>(game)),
+      model_(model ? model : own_.get()) {
+    setObjectName(QStringLiteral("fGMKeiyakuS"));
+    setWindowTitle(QString::fromStdString(model_->caption()));
+    const GameState& s = game.state;
+    const int person = model_->subject();
+
+    auto* panel = new PersonPanel({.originality = QString::fromUtf8(PersonPanel::kOriginality)}, this);
+    panel->setFixedWidth(236);
+    panel->setView(personView(s, person));
+    auto* fee = new QLabel(this);
+    fee->setObjectName(QStringLiteral("LabelFee"));
+    if (person >= 0 && person < s.people.count) fee->setText(money(s, s.people[person].contractFee));
+    auto* feeLine = new QHBoxLayout;
+    feeLine->addWidget(new QLabel(QStringLiteral("合约金"), this));
+    feeLine->addWidget(fee);
+    feeLine->addStretch();
+
+    auto* first = new QPushButton(QString::fromUtf8(model_->firstButton()), this);
+    first->setObjectName(QStringLiteral("Command1"));
+    auto* second = new QPushButton(QString::fromUtf8(model_->secondButton()), this);
+    second->setObjectName(QStringLiteral("Command2"));
+    first->setMinimumWidth(88);
+    second->setMinimumWidth(88);
+    connect(first, &QPushButton::clicked, this, &ContractDialog::pressFirst);
+    connect(second, &QPushButton::clicked, this, &ContractDialog::pressSecond);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(first);
+    buttons->addWidget(second);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->addWidget(panel);
+    layout->addLayout(feeLine);
+    layout->addLayout(buttons);
+}
+
+ContractDialog::~ContractDialog() = default;
+
+void ContractDialog::pressFirst() {
+    if (model_->pressFirst() == ContractWindowModel::Outcome::Closed) accept();
+}
+
+void ContractDialog::pressSecond() {
+    if (model_->pressSecond() == ContractWindowModel::Outcome::Closed) reject();
+}
+
+} // namespace xl::ui
