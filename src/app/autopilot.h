@@ -4,6 +4,7 @@
 
 #include "core/ui.h"
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -39,6 +40,13 @@ public:
     std::uint64_t questions = 0;
     bool atTitle = false;
     std::vector<std::string> warnings;
+    // The four scores of every review window it read, for the dump: the game keeps only whether a
+    // title entered the hall of fame.
+    struct ReviewSeen {
+        int title = -1;
+        std::array<int, 4> scores{};
+    };
+    std::vector<ReviewSeen> reviews;
 
 private:
     Game* game_ = nullptr;

@@ -160,7 +160,22 @@ int main(int argc, char** argv) {
                      game->state.company.funds, ended ? ", game ended" : "");
 
         if (opt.dump) {
-            const std::string text = xl::stateToJson(game->state).dump(1);
+            nlohmann::json state = xl::stateToJson(game->state);
+            // The scores the reviewers gave; the game itself keeps only the hall-of-fame flag.
+            nlohmann::json reviews = nlohmann::json::array();
+            for (const xl::AutoPilot::ReviewSeen& r : pilot.reviews) {
+                if (r.title < 0 || r.title >= game->state.titles.count) continue;
+                const xl::GameTitle& t = game->state.titles[r.title];
+                int total = 0;
+                for (const int score : r.scores) total += score;
+                reviews.push_back({{"title", r.title},
+                                   {"name", t.name},
+                                   {"scores", r.scores},
+                                   {"total", total},
+                                   {"hallOfFame", t.hallOfFame}});
+            }
+            state["reviews"] = std::move(reviews);
+            const std::string text = state.dump(1);
             if (opt.dumpPath == "-") {
                 std::cout << text << '\n' << std::flush;
                 if (!std::cout) {

@@ -1,5 +1,6 @@
 #include "core/text_codec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -51,6 +52,14 @@ int utf8Length(std::string_view utf8) {
     for (unsigned char ch : utf8)
         if ((ch & 0xC0) != 0x80) ++n;
     return n;
+}
+
+bool fitsSaveFile(std::string_view utf8) {
+    const bool control = std::any_of(utf8.begin(), utf8.end(), [](char ch) {
+        const auto u = static_cast<unsigned char>(ch);
+        return u < 0x20 || u == 0x7F;
+    });
+    return !control && utf8.find('"') == std::string_view::npos && isGbkEncodable(utf8);
 }
 
 } // namespace xl

@@ -17,4 +17,9 @@ bool isGbkEncodable(std::string_view utf8);
 // Number of characters (code points) of a UTF-8 text, for length limits typed by the player.
 int utf8Length(std::string_view utf8);
 
+// Whether a name the player typed comes back from a save file as typed: the file keeps names in GBK
+// between double quotes, one record per line, so a double quote, a control character or a character
+// GBK lacks would not. Every typed name that is saved is checked here.
+bool fitsSaveFile(std::string_view utf8);
+
 } // namespace xl

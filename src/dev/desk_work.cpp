@@ -3,6 +3,7 @@
 #include "core/asset_names.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "dev/challenge.h"
 #include "dev/dev_room.h"
 #include "dev/event_scene.h"
 #include "dev/game_size.h"
@@ -321,9 +322,6 @@ void hintBalloons(Game& game, Walker& w, const DevRoom& room) {
     if (hint != 0 && game.rng.below(20 * speedOf(game.state)) == 0) w.emoteRequest = hint;
 }
 
-// The challenge window that follows comes with the alpha and beta meetings.
-void openChallengeWindow(Game&) {}
-
 void startChallenge(Game& game, int slot, int r) {
     GameState& s = game.state;
     s.challengeTimer = 0;
@@ -465,11 +463,6 @@ void DeskWork(Game& game, int slot) {
     if ((room.state != kRoomGame && room.state != kRoomConsole) || room.phase < 0 || room.phase > 3) return;
     StaffMember* p = personAt(s, slot);
     if (!p) return;
-    // A room holding at a threshold makes nothing until its meeting; its developers keep saying so.
-    if (waitsForMeeting(s, r)) {
-        hintBalloons(game, w, room);
-        return;
-    }
     const int sp = speedOf(s);
     showDeskScreen(s, seat);
     if (room.phase <= 2) addStress(*p, (game.rng.below(3) + 1) / 30.0 / sp);

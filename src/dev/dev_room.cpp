@@ -4,10 +4,13 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/window_state.h"
+#include "dev/advertising.h"
+#include "dev/completion.h"
 #include "dev/desk_work.h"
 #include "dev/event_scene.h"
 #include "dev/game_size.h"
 #include "dev/project_setup.h"
+#include "dev/release.h"
 #include "office/office_layout.h"
 #include "office/office_step.h"
 #include "world/hardware_rules.h"
@@ -26,12 +29,6 @@ constexpr double kCompletionExperience = 40;
 constexpr double kAbandonStress = 20;
 constexpr double kAbandonStressCap = 99;
 
-// The windows that take a finished game further — completion, release and advertising — come with
-// the release of games; until then a project reaches them and the window stays away.
-void openCompletionWindow(Game&) {}
-void openReleaseWindow(Game&) {}
-void openAdvertisingWindow(Game&) {}
-
 DevRoom& roomAt(GameState& s, int room) {
     return s.devRooms[static_cast<std::size_t>(room)];
 }
@@ -48,11 +45,6 @@ std::string roomNumber(int room) {
 int sequelBase(const GameState& s, const DevRoom& room) {
     if (room.kind != kSequel || room.source < 0 || room.source >= s.titles.count) return -1;
     return room.source;
-}
-
-bool holdsAt(const GameState& s, const DevRoom& room, int phase, double threshold, int meeting) {
-    return room.state == kRoomGame && room.phase == phase && progressPercent(room) >= threshold &&
-           sequelBase(s, room) < 0 && !sceneScripted(meeting);
 }
 
 void rewardDeveloper(GameState& s, int slot, double experience) {
@@ -157,19 +149,12 @@ WindowId deskWindowOf(int room) {
     return room == 1 ? WindowId::DeskWindow2 : WindowId::DeskWindow1;
 }
 
-bool waitsForMeeting(const GameState& s, int room) {
-    if (!validRoom(room)) return false;
-    const DevRoom& r = s.devRooms[static_cast<std::size_t>(room)];
-    return holdsAt(s, r, kBeforeAlpha, kAlphaAt, kSceneAlphaMeeting) ||
-           holdsAt(s, r, kAlphaDone, kBetaAt, kSceneBetaMeeting);
-}
-
 void checkRoomPhase(Game& game, int slot, int r) {
     GameState& s = game.state;
     if (!validRoom(r)) return;
     DevRoom& room = roomAt(s, r);
     // A console project is judged by its targets; that comes with the company's own console.
-    if (room.state != kRoomGame || waitsForMeeting(s, r)) return;
+    if (room.state != kRoomGame) return;
     const double p = progressPercent(room);
     if (room.phase == kBeforeAlpha && p >= kAlphaAt)
         reachAlpha(game, slot, r);
@@ -213,6 +198,17 @@ bool AbandonProject(Game& game, int r) {
     SecretarySays(game, "到目前为止制作的一切都将白费，这样可以吗？");
     if (!AskYesNo(game, "真要停止这个游戏的开发吗？")) return false;
     s.currentRoom = r;
+    developersHearTheStop(game, r);
+    SecretaryQueues(game, "第" + roomNumber(r) + "开发室人员的压力正在急速上升。");
+    SecretarySays(game, "第" + roomNumber(r) + "开发室的游戏被终止了。");
+    roomAt(s, r).state = kRoomIdle;
+    CloseWindow(game, deskWindowOf(r));
+    return true;
+}
+
+void developersHearTheStop(Game& game, int r, const char* fifthLine) {
+    GameState& s = game.state;
+    if (!validRoom(r)) return;
     static const char* const kLines[] = {
         "费了很大精力制作到现在，却要终止开发，怨念啊！！",
         "因为开发终止，闹情绪了！",
@@ -226,15 +222,11 @@ bool AbandonProject(Game& game, int r) {
         if (slot < 0) continue;
         const int person = s.company.roster[static_cast<std::size_t>(slot)];
         if (person < 0 || person >= s.people.count) continue;
-        EmployeeSays(game, person, kLines[game.rng.below(7)]);
+        const int k = game.rng.below(7);
+        EmployeeSays(game, person, k == 4 && fifthLine ? fifthLine : kLines[k]);
         StaffMember& p = s.people[person];
         p.stress = std::min(p.stress + kAbandonStress, kAbandonStressCap);
     }
-    SecretaryQueues(game, "第" + roomNumber(r) + "开发室人员的压力正在急速上升。");
-    SecretarySays(game, "第" + roomNumber(r) + "开发室的游戏被终止了。");
-    roomAt(s, r).state = kRoomIdle;
-    CloseWindow(game, deskWindowOf(r));
-    return true;
 }
 
 void pressRelease(Game& game, int r) {
@@ -258,7 +250,7 @@ void pressAdvertise(Game& game, int r) {
         return;
     }
     s.currentRoom = r;
-    openAdvertisingWindow(game);
+    openAdvertising(game, false);
 }
 
 void pressCapacity(Game& game, int r) {

@@ -25,10 +25,6 @@ std::array<int, 6> developersOf(const GameState& state, int room);
 
 WindowId deskWindowOf(int room);
 
-// A game room that has reached the alpha or the beta threshold holds there until its meeting can be
-// held: the meeting decides what the game is before any more of it is made.
-bool waitsForMeeting(const GameState& state, int room);
-
 // The phase machine, evaluated for the walker of `slot` at a desk of the room after the walker's work
 // of this frame has been applied: alpha, beta and completion, each once.
 void checkRoomPhase(Game& game, int slot, int room);
@@ -42,6 +38,9 @@ void UpdateRoomDisplays(Game& game);
 // 终止: asks, and abandons the room's project: the developers take it badly, nothing is refunded.
 // Returns whether it was abandoned.
 bool AbandonProject(Game& game, int room);
+// Everyone seated in the room hears that the project is stopped: each says one of seven lines (the
+// fifth replaced by `fifthLine` when one is given) and takes 20 stress, up to 99.
+void developersHearTheStop(Game& game, int room, const char* fifthLine = nullptr);
 
 // The desk window's buttons.
 void pressRelease(Game& game, int room);

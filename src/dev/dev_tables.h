@@ -317,6 +317,21 @@ struct DevTables {
     int incidentWalker = -1; // roster slot and room of the last development incident
     int incidentRoom = 0;
     double lastCapacityGain = 0; // game size the last work unit added
+    // The release and reshipment windows: the price and the copies being set, and the +/− button held.
+    double salePrice = 0;
+    double shipAmount = 0; // kept from the release for the reshipment window
+    int holdTicks = 0;
+    int holdDirection = 0; // +1, −1, 0 while no button is held
+    int holdTarget = 0;    // 0 the price, 1 the copies
+    // The next advertising campaign: 0 for the room currentRoom, 1 for the title selectedTitle.
+    int adTargetIsTitle = 0;
+    int adMedium = 0; // AdMedium index
+    // The review window: ticks since it opened, reviewers scored so far, their scores, and 1 once the
+    // total entered the hall of fame (the release reads and clears it).
+    int reviewTick = 0;
+    int reviewDone = 0;
+    std::array<int, 4> reviewScores{};
+    int enteredHallOfFame = 0;
 
     bool operator==(const DevTables&) const = default;
 };

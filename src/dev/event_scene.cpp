@@ -1,6 +1,9 @@
 #include "dev/event_scene.h"
 
 #include "core/messages.h"
+#include "dev/advertising.h"
+#include "dev/alpha_beta.h"
+#include "dev/challenge.h"
 #include "dev/planning_meeting.h"
 
 #include <array>
@@ -9,7 +12,7 @@ namespace xl {
 
 namespace {
 
-// Kind 1 starts with the picture of the first advertising medium; its script shows the medium's.
+// Kind 1 shows the picture of the campaign's medium instead.
 constexpr std::array<SceneLook, kSceneKindCount> kLooks = {{
     {"企划会议中", 0},
     {"宣传活动", 6},
@@ -31,26 +34,26 @@ constexpr std::array<SceneLook, kSceneKindCount> kLooks = {{
     {"高难度程序超成功！", 16},
 }};
 
-// One row per kind; the kinds of windows and incidents still to come have none yet.
+// One row per kind; the kinds of incidents and windows still to come have none yet.
 constexpr std::array<SceneScript, kSceneKindCount> kScripts = {{
-    planningMeetingScript, // kScenePlanningMeeting
-    nullptr,               // kSceneAdvertising
-    nullptr,               // kSceneStaffSendOff
-    nullptr,               // kSceneLicenceTalks
-    nullptr,               // kSceneAlphaMeeting
-    nullptr,               // kSceneBetaMeeting
-    nullptr,               // kSceneFatalBug
-    nullptr,               // kSceneMagazine
-    nullptr,               // kSceneImageSpace
-    nullptr,               // kSceneBreakdown
-    nullptr,               // kSceneChallengeSuccess
-    nullptr,               // kSceneConsumerCheck
-    nullptr,               // kSceneConsumerVerdict
-    nullptr,               // kSceneLawyerTransport
-    nullptr,               // kSceneLawyerRetail
-    nullptr,               // kSceneFate
-    nullptr,               // kScenePublisherTalks
-    nullptr,               // kSceneChallengeGreatSuccess
+    planningMeetingScript,       // kScenePlanningMeeting
+    advertisingScript,           // kSceneAdvertising
+    nullptr,                     // kSceneStaffSendOff
+    nullptr,                     // kSceneLicenceTalks
+    alphaMeetingScript,          // kSceneAlphaMeeting
+    betaMeetingScript,           // kSceneBetaMeeting
+    fatalBugScript,              // kSceneFatalBug
+    nullptr,                     // kSceneMagazine
+    nullptr,                     // kSceneImageSpace
+    nullptr,                     // kSceneBreakdown
+    challengeSuccessScript,      // kSceneChallengeSuccess
+    nullptr,                     // kSceneConsumerCheck
+    nullptr,                     // kSceneConsumerVerdict
+    nullptr,                     // kSceneLawyerTransport
+    nullptr,                     // kSceneLawyerRetail
+    nullptr,                     // kSceneFate
+    nullptr,                     // kScenePublisherTalks
+    challengeGreatSuccessScript, // kSceneChallengeGreatSuccess
 }};
 
 bool validKind(int kind) {
@@ -68,7 +71,9 @@ SceneScript sceneScript(int kind) {
 }
 
 SceneWindowModel::SceneWindowModel(Game& game, int kind)
-    : game_(game), kind_(kind), caption_(sceneLook(kind).caption), picture_(sceneLook(kind).picture) {}
+    : game_(game), kind_(kind), caption_(sceneLook(kind).caption), picture_(sceneLook(kind).picture) {
+    if (kind == kSceneAdvertising) picture_ = advertisingPicture(game.state.adMedium);
+}
 
 void SceneWindowModel::tick() {
     if (closed_ || running_) return;

@@ -13,7 +13,6 @@
 #include "staff/starting_hire.h"
 #include "world/catalogues.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace xl {
@@ -123,14 +122,7 @@ void CancelNewGame(Game& game, int stageBefore) {
 std::optional<std::string> companyNameProblem(std::string_view name) {
     if (name.empty()) return "请决定会社的名称";
     if (utf8Length(name) > kCompanyNameMaxLength) return "会社的名称最多只能输入10个字。";
-    // The save file keeps the name in GBK between double quotes, one record per line: a character
-    // GBK lacks, a quote or a control character would not come back as typed.
-    const bool unsafe =
-        name.find('"') != std::string_view::npos || std::any_of(name.begin(), name.end(), [](char ch) {
-            const auto u = static_cast<unsigned char>(ch);
-            return u < 0x20 || u == 0x7F;
-        });
-    if (unsafe || !isGbkEncodable(name)) return "会社的名称中含有无法使用的文字，请换一个名称。";
+    if (!fitsSaveFile(name)) return "会社的名称中含有无法使用的文字，请换一个名称。";
     return std::nullopt;
 }
 

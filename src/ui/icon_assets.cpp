@@ -33,4 +33,17 @@ QString consolePicture(int n) {
     return name(assets::kConsolePictures[static_cast<std::size_t>(n)]);
 }
 
+QString reviewerPicture(int reviewer) {
+    return name(assets::kReviewers[static_cast<std::size_t>(reviewer)]);
+}
+QString moodPicture(int mood) {
+    return name(assets::kMoods[static_cast<std::size_t>(mood)]);
+}
+QString scorePicture(int score) {
+    return name(assets::kScores[static_cast<std::size_t>(score)]);
+}
+QString hallOfFamePicture(int frame) {
+    return name(assets::kHallOfFame[static_cast<std::size_t>(frame)]);
+}
+
 } // namespace xl::ui::icons

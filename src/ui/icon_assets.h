@@ -17,5 +17,10 @@ QString greyed(int expansionIcon);  // 0 fame, 1 genre library, 2 productivity
 QString windowIconFrame(int frame); // 0..14
 QString scenePicture(int n);
 QString consolePicture(int n); // 0..14
+// The review window's pictures: reviewer faces 0..3, moods 0..4, scores 1..10, hall of fame 0..1.
+QString reviewerPicture(int reviewer);
+QString moodPicture(int mood);
+QString scorePicture(int score);
+QString hallOfFamePicture(int frame);
 
 } // namespace xl::ui::icons

@@ -75,6 +75,47 @@ TEST(Headless, SameSeedReplaysTheSameGame) {
     EXPECT_EQ(c.game->state.devRooms[0].state, 1);
 }
 
+TEST(Headless, ThePilotReleasesItsFirstGameAndKeepsTheReviews) {
+    PilotedRun run(1, 6);
+    const GameState& s = run.game->state;
+    for (int week = 0; week < 40 && s.titles.count == 0; ++week) run.weeks(1);
+    ASSERT_GE(s.titles.count, 1) << "a game released within 40 weeks";
+    const GameTitle& t = s.titles[0];
+    EXPECT_EQ(t.status, 2);
+    EXPECT_EQ(t.price, 5800);
+    EXPECT_GE(t.stock, 100);
+    EXPECT_GE(t.theme, 0);
+    EXPECT_GE(t.genre, 0);
+    EXPECT_EQ(s.rivalTitles[t.chartEntry].name, t.name);
+    ASSERT_EQ(run.pilot.reviews.size(), 1u);
+    const AutoPilot::ReviewSeen& review = run.pilot.reviews[0];
+    EXPECT_EQ(review.title, 0);
+    int total = 0;
+    for (const int score : review.scores) {
+        EXPECT_GE(score, 1);
+        EXPECT_LE(score, 10);
+        total += score;
+    }
+    EXPECT_EQ(t.hallOfFame, total >= 32 ? 1 : 0);
+
+    // Once its stock has run out the pilot makes more, one production a week.
+    run.game->state.titles[0].stock = 0;
+    run.game->state.company.releasedThisWeek = 0;
+    run.pilot.play(*run.game);
+    EXPECT_GT(t.stock, 0);
+    EXPECT_EQ(s.company.releasedThisWeek, 1);
+}
+
+TEST(Headless, SameSeedReleasesTheSameGameWithTheSameReviews) {
+    PilotedRun a(4, 6), b(4, 6);
+    a.weeks(40);
+    b.weeks(40);
+    EXPECT_EQ(stateToJson(a.game->state), stateToJson(b.game->state));
+    ASSERT_EQ(a.pilot.reviews.size(), b.pilot.reviews.size());
+    for (std::size_t k = 0; k < a.pilot.reviews.size(); ++k)
+        EXPECT_EQ(a.pilot.reviews[k].scores, b.pilot.reviews[k].scores);
+}
+
 TEST(Headless, CalendarStaysValidForTwoYears) {
     HeadlessRun r(5, 0);
     for (int f = 0; f < 96 * 200; ++f) {

@@ -331,8 +331,12 @@ TEST(Incidents, AChallengeIsAnnouncedByTalent) {
     EXPECT_EQ(s.challengeTimer, 0);
     EXPECT_EQ(s.incidentWalker, d.dev);
     const std::string& name = d.p().name;
-    EXPECT_EQ(d.ui().lines(), (std::vector<std::string>{name + "开始挑战高难度程序了！！",
-                                                        name + "因为天赋很高，所以成功的机率也很高。"}));
+    const std::vector<std::string> lines = d.ui().lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2),
+              (std::vector<std::string>{name + "开始挑战高难度程序了！！",
+                                        name + "因为天赋很高，所以成功的机率也很高。"}));
+    EXPECT_EQ(d.ui().requestsFor(WindowId::Challenge).size(), 1u) << "then the roulette";
 }
 
 TEST(Incidents, TimersCountOnlyWhileAGameIsDeveloped) {

@@ -1,5 +1,6 @@
-// The development rooms: the phase machine at and around its thresholds, the wait for a meeting, the
-// weekly count of a broken room, abandoning a project, and what the desk window and the board show.
+// The development rooms: the phase machine at and around its thresholds, the weekly count of a broken
+// room, abandoning a project, and what the desk window and the board show. The meetings that a new
+// game's thresholds hold are tested with their windows (alpha_beta_test.cpp).
 
 #include "core/asset_names.h"
 #include "core/beginner_stage.h"
@@ -7,8 +8,6 @@
 #include "dev_fixture.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace xl {
 namespace {
@@ -104,34 +103,6 @@ TEST(RoomPhase, CompletionSaysSoAndStartsTheBugHunt) {
     EXPECT_EQ(r.ui().lines(), std::vector<std::string>{"第1开发室开发的游戏完成了。"});
     r.check();
     EXPECT_EQ(r.ui().lines().size(), 1u) << "phase 3 has no threshold of its own";
-}
-
-TEST(RoomPhase, AGameWaitsAtAlphaUntilItsMeetingCanBeHeld) {
-    RoomAt r(201);
-    ASSERT_FALSE(sceneScripted(kSceneAlphaMeeting));
-    EXPECT_TRUE(waitsForMeeting(r.s(), 0));
-    r.check();
-    EXPECT_EQ(r.room(0).phase, kBeforeAlpha) << "no theme is skipped";
-    EXPECT_TRUE(r.ui().lines().empty());
-    EXPECT_EQ(r.personOf(r.dev).experience, 0);
-
-    // The developers make nothing more, and keep showing the nearly-alpha balloon.
-    const double done = r.room(0).workDone;
-    std::set<int> balloons;
-    for (int f = 0; f < 2000; ++f) {
-        r.frame();
-        if (r.s().walkers[r.dev].emote) balloons.insert(r.s().walkers[r.dev].emote);
-    }
-    EXPECT_EQ(r.room(0).workDone, done);
-    EXPECT_EQ(balloons, std::set<int>{13});
-    EXPECT_FALSE(waitsForMeeting(r.s(), 1));
-}
-
-TEST(RoomPhase, AGameWaitsAtBetaToo) {
-    RoomAt r(330, kAlphaDone);
-    EXPECT_TRUE(waitsForMeeting(r.s(), 0));
-    r.room(0).workDone = 323;
-    EXPECT_FALSE(waitsForMeeting(r.s(), 0));
 }
 
 TEST(RoomPhase, ARoomWithoutDevelopersMakesNoProgress) {

@@ -2,6 +2,11 @@
 // trigger has one row below; a window that moves the guide adds its row when it lands.
 
 #include "core/beginner_stage.h"
+#include "dev/alpha_beta.h"
+#include "dev/completion.h"
+#include "dev/dev_room.h"
+#include "dev/release.h"
+#include "dev/reshipment.h"
 #include "game/new_game.h"
 #include "office/office_scene.h"
 #include "office/selection.h"
@@ -31,6 +36,46 @@ const Trigger kTriggers[] = {
      [](Game& g) {
          selectEmployee(g.state, 0);
          sceneRightDown(g, 296, 182); // a desk of the first development room
+     }},
+    {"OpeningTheAlphaWindow", kGuideWaitAlpha, kGuideChooseTheme, [](Game& g) { openAlphaWindow(g); }},
+    {"ConfirmingAContent", kGuideChooseTheme, kGuideWaitBeta,
+     [](Game& g) {
+         AlphaWindow window(g, {0});
+         window.proceed();
+     }},
+    {"OpeningTheBetaWindow", kGuideWaitBeta, kGuideChooseGenre, [](Game& g) { openBetaWindow(g); }},
+    {"ConfirmingAGenre", kGuideChooseGenre, kGuideWaitCompletion,
+     [](Game& g) {
+         BetaWindow window(g);
+         window.proceed();
+     }},
+    {"OpeningTheCompletionWindow", kGuideWaitCompletion, kGuideDebugOrRelease,
+     [](Game& g) { openCompletionWindow(g); }},
+    {"HuntingBugsInTheCompletionWindow", kGuideDebugOrRelease, kGuideShipFromDesk,
+     [](Game& g) { CompletionWindow(g).huntBugs(); }},
+    {"ReleasingFromTheCompletionWindow", kGuideDebugOrRelease, kGuideConfirmRelease,
+     [](Game& g) { CompletionWindow(g).release(); }},
+    {"ReleasingFromTheFirstRoomsDeskWindow", kGuideShipFromDesk, kGuideConfirmRelease,
+     [](Game& g) {
+         g.state.devRooms[0].phase = kGameComplete;
+         pressRelease(g, 0);
+     }},
+    {"ConfirmingTheRelease", kGuideConfirmRelease, kGuideReship,
+     [](Game& g) {
+         g.state.currentRoom = 0;
+         g.state.unitCost = 1000;
+         g.state.shipAmount = 100;
+         ReleaseWindow window(g, "新作");
+         window.confirm();
+     }},
+    {"ConfirmingAReshipment", kGuideReship, kGuideDone,
+     [](Game& g) {
+         g.state.titles.append({.name = "旧作", .status = 2});
+         g.state.selectedTitle = 0;
+         g.state.unitCost = 1000;
+         g.state.shipAmount = 100;
+         ReshipmentWindow window(g);
+         window.confirm();
      }},
 };
 

@@ -8,14 +8,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
-
-class QLabel;
-
 namespace xl::ui {
 
 class ImageButton;
-class ValueBar;
+class RoomPanel;
 
 class DeskWindow : public QWidget {
     Q_OBJECT
@@ -40,22 +36,8 @@ private:
     int room_;
     DeskWindowView view_;
     QTimer timer_;
-    std::array<QLabel*, 4> points_{};
-    std::array<QLabel*, 4> focus_{};
-    QLabel* capacity_ = nullptr;
-    QLabel* fame_ = nullptr;
-    QLabel* picture_ = nullptr;
-    QLabel* console_ = nullptr;
-    QLabel* genre_ = nullptr;
-    QLabel* theme_ = nullptr;
-    QLabel* target_ = nullptr;
-    QLabel* project_ = nullptr;
-    QLabel* progress_ = nullptr;
-    QLabel* percent_ = nullptr;
-    ValueBar* bar_ = nullptr;
-    QLabel* bugs_ = nullptr;
+    RoomPanel* panel_ = nullptr;
     ImageButton* release_ = nullptr;
-    int shownPicture_ = -1;
 };
 
 } // namespace xl::ui

@@ -1,9 +1,7 @@
 #include "ui/dev/project_dialogs.h"
 
 #include "core/messages.h"
-#include "ui/assets.h"
-#include "ui/icon_assets.h"
-#include "ui/staff/person_widgets.h"
+#include "ui/dev/dev_widgets.h"
 #include "ui/window_views.h"
 
 #include <QEvent>
@@ -12,8 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace xl::ui {
@@ -22,65 +18,6 @@ namespace {
 
 constexpr const char* kOwnGameHint = "开发自社原创的游戏软件。受不受欢迎取决于开发的实力。";
 const QColor kUnlicensed(0xC0, 0xC0, 0xC0);
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-// A list of rows 15 pixels apart in a scrolling panel `visibleRows` high: small steps of 12 pixels,
-// large steps of half the visible height.
-QScrollArea* scrolling(RowList* list, int visibleRows, QWidget* parent) {
-    list->setExtraHeight(6);
-    auto* area = new QScrollArea(parent);
-    area->setWidget(list);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setFocusPolicy(Qt::NoFocus);
-    const int visible = RowList::kRowHeight * visibleRows + 6;
-    area->setFixedSize(list->width() + 2 * area->frameWidth() + area->verticalScrollBar()->sizeHint().width(),
-                       visible + 2 * area->frameWidth());
-    area->verticalScrollBar()->setSingleStep(12);
-    area->verticalScrollBar()->setPageStep(visible / 2);
-    area->setBackgroundRole(QPalette::Base);
-    return area;
-}
-
-QWidget* heads(const std::vector<RowList::Column>& columns, const std::vector<QString>& texts,
-               QWidget* parent) {
-    auto* w = new QWidget(parent);
-    w->setFixedSize(columns.back().x + columns.back().width + 4, 16);
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        auto* l = new QLabel(texts[k], w);
-        l->setStyleSheet(QStringLiteral("color:#6b5a3e;"));
-        l->adjustSize();
-        const RowList::Column& c = columns[k];
-        l->move(c.align & Qt::AlignRight ? c.x + c.width - l->width() : c.x, 0);
-    }
-    return w;
-}
-
-QLabel* consolePictureLabel(QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setFixedSize(96, 72);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-void showConsole(QLabel* label, int picture) {
-    if (picture < 0)
-        label->clear();
-    else
-        label->setPixmap(ui::picture(icons::consolePicture(picture)));
-}
-
-QLabel* boxed(QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setStyleSheet(QStringLiteral("background:white;padding:1px 4px;"));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 } // namespace
 
@@ -185,9 +122,9 @@ ProjectSetupDialog::ProjectSetupDialog(Game& game, ProjectSetupWindow* model, QW
     description_->setStyleSheet(QStringLiteral("background:#fffdf3;padding:3px;"));
     description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     description_->setFixedSize(200, 72);
-    totalWork_ = boxed(this);
+    totalWork_ = valueField(this);
     totalWork_->setObjectName(QStringLiteral("LabelWork"));
-    totalCost_ = boxed(this);
+    totalCost_ = valueField(this);
     totalCost_->setObjectName(QStringLiteral("LabelCost"));
     totalWork_->setMinimumWidth(120);
     totalCost_->setMinimumWidth(120);
@@ -202,17 +139,17 @@ ProjectSetupDialog::ProjectSetupDialog(Game& game, ProjectSetupWindow* model, QW
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
     left->addWidget(new QLabel(QStringLiteral("开发硬件"), this));
-    left->addWidget(heads(consoleColumns,
-                          {QStringLiteral("硬件"), QStringLiteral("开发量"), QStringLiteral("开发费用"),
-                           QStringLiteral("普及台数")},
-                          this));
-    left->addWidget(scrolling(consoles_, 6, this));
+    left->addWidget(columnHeads(consoleColumns,
+                                {QStringLiteral("硬件"), QStringLiteral("开发量"), QStringLiteral("开发费用"),
+                                 QStringLiteral("普及台数")},
+                                this));
+    left->addWidget(scrollingList(consoles_, 6, this));
     left->addSpacing(6);
     left->addWidget(new QLabel(QStringLiteral("对象年龄层"), this));
-    left->addWidget(heads(targetColumns,
-                          {QStringLiteral("年龄层"), QStringLiteral("开发量"), QStringLiteral("开发费用")},
-                          this));
-    left->addWidget(scrolling(targets_, 7, this));
+    left->addWidget(
+        columnHeads(targetColumns,
+                    {QStringLiteral("年龄层"), QStringLiteral("开发量"), QStringLiteral("开发费用")}, this));
+    left->addWidget(scrollingList(targets_, 7, this));
 
     auto* sums = new QGridLayout;
     sums->addWidget(new QLabel(QStringLiteral("合计开发量"), this), 0, 0);
@@ -259,7 +196,7 @@ void ProjectSetupDialog::confirm() {
 void ProjectSetupDialog::refresh() {
     consoles_->setHighlight(model_->consoleRow());
     targets_->setHighlight(model_->targetRow());
-    showConsole(picture_, model_->consolePicture());
+    showConsolePicture(picture_, model_->consolePicture());
     bits_->setText(qs(model_->bitsText()));
     description_->setText(qs(model_->targetDescription()));
     totalWork_->setText(qs(model_->totalWorkText()));
@@ -284,7 +221,7 @@ MediaPriceDialog::MediaPriceDialog(Game& game, const MediaPriceWindow* model, QW
     }
     list_->setHighlight(m.markedRow());
     auto* picture = consolePictureLabel(this);
-    showConsole(picture, m.consolePicture());
+    showConsolePicture(picture, m.consolePicture());
     auto* line = new QLabel(qs(m.capacityLine()), this);
     line->setObjectName(QStringLiteral("LabelCapacity"));
     auto* close = new QPushButton(QStringLiteral("关闭"), this);
@@ -293,8 +230,8 @@ MediaPriceDialog::MediaPriceDialog(Game& game, const MediaPriceWindow* model, QW
 
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(heads(columns, {QStringLiteral("载体"), QStringLiteral("单价")}, this));
-    left->addWidget(scrolling(list_, 5, this));
+    left->addWidget(columnHeads(columns, {QStringLiteral("载体"), QStringLiteral("单价")}, this));
+    left->addWidget(scrollingList(list_, 5, this));
     top->addLayout(left);
     top->addWidget(picture, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
