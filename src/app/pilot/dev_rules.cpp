@@ -3,7 +3,8 @@
 //   finds no free desk in a busy room: clicking the room's board, choosing 原创, the console and
 //   target group below, and 企划会议;
 // - seats every employee who is not at a desk of a busy room at the first free desk of a busy room
-//   (room 0 first), as a player does with a left click on the figure and a right click on the desk.
+//   (room 0 first), as a player does with a left click on the figure and a right click on the desk,
+//   except an employee resting in the lounge (staff_rules.cpp says how long).
 // Its answers:
 // - project kind: 原创 (sequels and manga adaptations come later);
 // - set-up window: the licensed console on sale with the most consoles in use that the development
@@ -88,7 +89,7 @@ void seatDevelopers(Game& game, AutoPilot&) {
     GameState& s = game.state;
     for (int k = 0; k < s.walkers.count; ++k) {
         const Walker& w = s.walkers[k];
-        if (w.state == kWalkerFree || atBusyDesk(s, w)) continue;
+        if (w.state == kWalkerFree || atBusyDesk(s, w) || pilotKeepsResting(s, k)) continue;
         const int desk = freeBusyDesk(s);
         if (desk == 0) return;
         const int before = s.selectedWalker;

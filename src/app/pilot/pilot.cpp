@@ -7,6 +7,7 @@ const PilotRules& pilotRules() {
         PilotRules r;
         addMessageRules(r);
         addDevRules(r);
+        addStaffRules(r);
         return r;
     }();
     return rules;

@@ -30,5 +30,9 @@ const PilotRules& pilotRules();
 // One per subsystem, each in its own file.
 void addMessageRules(PilotRules& rules);
 void addDevRules(PilotRules& rules);
+void addStaffRules(PilotRules& rules);
+
+// An employee resting in the lounge that the pilot leaves there for now (staff_rules.cpp).
+bool pilotKeepsResting(const GameState& state, int slot);
 
 } // namespace xl
