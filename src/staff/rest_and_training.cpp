@@ -100,7 +100,9 @@ void quit(Game& game, int slot, int person) {
 void IdleAndLounge(Game& game, int slot) {
     GameState& s = game.state;
     Walker& w = s.walkers[slot];
-    if (w.activity == kActivityTraining) return;
+    // Training is busy only at the workstation: a trainee sent to the sofas rests like anyone else
+    // (or it would never shed the stress that sent it there) and trains on once it is back.
+    if (w.activity == kActivityTraining && isWorkstation(w.sitSeat)) return;
     const bool lounge = w.state == kWalkerResting;
     const bool idle = w.state == kWalkerSeated && w.seated == 1 && idleSeat(s, w.sitSeat);
     if (!lounge && !idle) return;

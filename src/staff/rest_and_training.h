@@ -12,7 +12,7 @@ inline constexpr const char* kQuitLine = "会社的环境太糟糕！我要离�
 inline constexpr double kMaxStress = 100;
 
 // A figure sitting at the desk of an idle room or at a workstation without training stretches now
-// and then; on a lounge sofa it does the same and sheds stress.
+// and then; on a lounge sofa it does the same and sheds stress, a trainee on a break included.
 void IdleAndLounge(Game& game, int slot);
 
 // A figure training at a workstation: points towards the skill's next level, the icon and percentage

@@ -297,6 +297,24 @@ TEST(Training, EndsWithTheSkillLearned) {
     EXPECT_EQ(c.person(0).skillLevel[2], 1) << "learned once";
 }
 
+// Sent to rest in the middle of training, a trainee recovers on the sofa like anyone else, comes back
+// to its workstation and trains on from where it was.
+TEST(Training, ATraineeRestsAndTrainsOn) {
+    Trainee c;
+    c.frames(50);
+    c.person(0).stress = 85;
+    const int points = c.walker(0).trainingPoints;
+    ASSERT_GT(points, 0);
+    ASSERT_GE(c.runUntil([&] { return c.walker(0).state == kWalkerResting; }), 0);
+    EXPECT_FALSE(spriteShown(c.icon()));
+    EXPECT_EQ(c.walker(0).activity, kActivityTraining);
+    ASSERT_GE(c.runUntil([&] { return c.walker(0).sitSeat == Trainee::kStation; }), 0);
+    EXPECT_EQ(c.walker(0).trainingPoints, points);
+    c.frames(30);
+    EXPECT_GT(c.walker(0).trainingPoints, points);
+    EXPECT_TRUE(spriteShown(c.icon()));
+}
+
 TEST(Training, AFigureAtAWorkstationThatDoesNotTrainShowsNoProgress) {
     Trainee c;
     c.frames(10);
