@@ -8,6 +8,7 @@
 #include "dev/event_scene.h"
 #include "dev/game_size.h"
 #include "dev/project_setup.h"
+#include "dev/skill_charge.h"
 #include "office/office_layout.h"
 #include "office/office_sprites.h"
 
@@ -308,7 +309,7 @@ void advanceUnit(Game& game, int slot, int r) {
             }
         }
     }
-    // Skills charge in the same tick count; their countdown comes with the skills in use.
+    // A charging skill counts in the same ticks (dev/skill_charge.h).
     if (w.bubbleTick >= 1 && w.bubbleTick < kBubbleTickCap) w.bubbleTick += 1;
 }
 
@@ -472,7 +473,7 @@ void DeskWork(Game& game, int slot) {
     else
         tryDebug(game, w, *p, room);
     advanceUnit(game, slot, r);
-    // A skill other than speed charges here, between the unit and the phase check.
+    ChargeSkill(game, slot, r);
     hintBalloons(game, w, room);
     checkRoomPhase(game, slot, r);
     developmentIncidents(game, slot, r);

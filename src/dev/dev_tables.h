@@ -133,6 +133,9 @@ constexpr int kSkillKinds = 6; // DevRoom.skillUses, one counter per skill kind 
 constexpr int kAwardNominees = 31;
 constexpr int kAwardOwnEntries = 65;
 
+// DevRoom.state.
+enum RoomState : int { kRoomIdle = 0, kRoomGame = 1, kRoomConsole = 2 };
+
 // A development room and the project in it. Numbers of the project are points; the own-console
 // project reuses genre and theme for its form and medium.
 struct DevRoom {
@@ -142,7 +145,7 @@ struct DevRoom {
     int boardSprite = -1;
     int gaugeSprite = -1;
     int bonusFlag = 0;
-    int state = 0; // 0 idle, 1 developing a game, 2 developing the own console
+    int state = 0; // RoomState
     int nearlyDoneNoticed = 0;
     double workTotal = 0;
     double workDone = 0;

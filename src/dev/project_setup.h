@@ -17,9 +17,6 @@ constexpr int kProjectRooms = 2; // the office's two development rooms, DevRoom 
 // ProjectDraft.kind and DevRoom.kind.
 enum ProjectKind : int { kOwnGame = 0, kSequel = 1, kMangaGame = 2 };
 
-// DevRoom.state.
-enum RoomState : int { kRoomIdle = 0, kRoomGame = 1, kRoomConsole = 2 };
-
 // The console picture (0..14) a window shows for a console: the catalogue's consoles by index, the
 // company's own console by its form and medium.
 int consolePicture(const GameState& state, int console);

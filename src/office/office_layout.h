@@ -34,6 +34,13 @@ constexpr bool isWorkSeat(int seat) {
 constexpr bool isLoungeSeat(int seat) {
     return seat >= kLoungeSeat && seat <= kLastSeat;
 }
+// A workstation's training percentage stands this far below its training icon.
+constexpr int kTrainingGaugeBelow = 14;
+
+// The development room (0, 1) whose desks include the seat, −1 for any other seat.
+constexpr int deskRoom(int seat) {
+    return isDesk(seat) ? (seat - kFirstDesk) / 6 : -1;
+}
 
 struct SeatInfo {
     GridPoint walkTo;

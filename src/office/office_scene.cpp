@@ -71,19 +71,6 @@ constexpr Region kRoomBoards[] = {
 };
 constexpr Region kWorkstationArea = withX(160, 309, 118, 244, -74, -28);
 
-int restThreshold(int restAt) {
-    switch (restAt) {
-    case 1:
-        return 100;
-    case 2:
-        return 80;
-    case 3:
-        return 60;
-    default:
-        return 100;
-    }
-}
-
 bool walkerSelected(const GameState& s) {
     return s.selectedWalker >= 0 && s.selectedWalker < s.walkers.count &&
            s.walkers[s.selectedWalker].state != kWalkerFree;
@@ -286,7 +273,7 @@ void OrderSelectedTo(Game& game, int target) {
     const int person = s.company.roster[static_cast<std::size_t>(slot)];
     const double stress = person >= 0 ? s.people[person].stress : 0;
     const int restAt = s.secretarySettings.restAt;
-    if (stress <= restThreshold(restAt) || restAt == 0 || isLoungeSeat(target)) {
+    if (stress <= restStress(restAt) || restAt == 0 || isLoungeSeat(target)) {
         s.walkers[slot].restingForStress = 0;
         SendWalker(game, slot, target);
     } else {

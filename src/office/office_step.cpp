@@ -1,6 +1,7 @@
 #include "office/office_step.h"
 
 #include "core/asset_names.h"
+#include "office/office_layout.h"
 #include "office/office_sprites.h"
 
 namespace xl {
@@ -65,6 +66,26 @@ void showRoomBoard(GameState& s, int r, const RoomBoard& b) {
             roomLamp.lampTick = 0;
         }
     }
+}
+
+void stepSeatScreen(GameState& s, int seat) {
+    if (!office::isWorkSeat(seat)) return;
+    Seat& st = s.seats[static_cast<std::size_t>(seat)];
+    const int sp = speedOf(s);
+    const bool animates =
+        office::isWorkstation(seat) || (seat >= 9 && seat <= 11) || (seat >= 15 && seat <= 17);
+    st.screenTick += 1;
+    if (animates) {
+        if (st.screenTick == 5 * sp) st.screenFrame = 0;
+        if (st.screenTick == 9 * sp) st.screenFrame = 1;
+        if (st.screenTick >= 13 * sp) st.screenFrame = 2;
+    }
+    if (st.screenTick >= 13 * sp) st.screenTick = 0;
+    if (st.computerSprite < 0) return;
+    Sprite& screen = s.sprites[st.computerSprite];
+    const office::ScenePoint at = office::kSeats[static_cast<std::size_t>(seat)].computer;
+    placeSprite(screen, at.x, at.y);
+    setSpriteCell(screen, a::seatComputerCell(seat, s.company.devComputer, st.screenFrame));
 }
 
 void updateFigureSprite(GameState& s, int slot) {

@@ -18,6 +18,10 @@ struct RoomBoard {
 // Places and chooses board, percentage and lamp of room r (0, 1) for this frame.
 void showRoomBoard(GameState& state, int room, const RoomBoard& board);
 
+// The computer of a seat while someone works or trains at it: its screen counts through three frames.
+// Only the screens that face the viewer change (desks 9..11 and 15..17, and the workstations).
+void stepSeatScreen(GameState& state, int seat);
+
 // The figure's sheet cell and draw depth from its look, pose, position and offsets.
 void updateFigureSprite(GameState& state, int slot);
 // A requested balloon becomes the shown one; a shown balloon follows the figure and times out.

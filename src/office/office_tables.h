@@ -24,6 +24,9 @@ enum WalkerState : int {
     kWalkerToSeat = 10, // from the node to the seat itself
 };
 
+// Walker.activity: what a figure does besides sitting and working.
+enum WalkerActivity : int { kActivityNone = 0, kActivityTraining = 2 };
+
 // The office figure of one roster slot. Its position is the position of its sprite (same id).
 struct Walker {
     int state = kWalkerFree; // WalkerState

@@ -88,7 +88,7 @@ StaffPage staffPage(const GameState& s, int person) {
     p.stressShare = m.stress / 99;
     p.portrait = m.portrait;
     const int slot = m.employed == 1 ? m.rosterSlot : -1;
-    if (slot >= 0 && slot < s.walkers.count && s.walkers[slot].activity == 2) {
+    if (slot >= 0 && slot < s.walkers.count && s.walkers[slot].activity == kActivityTraining) {
         const Walker& w = s.walkers[slot];
         if (w.trainingSkill >= 0 && w.trainingSkill < s.skills.count) {
             const Skill& skill = s.skills[w.trainingSkill];

@@ -255,7 +255,7 @@ void SendWalker(Game& game, int slot, int seat) {
     } else if (isWorkSeat(old)) {
         hideSprite(s.sprites, s.seats[old].computerSprite);
         if (isDesk(old)) hideDeskObjects(s, old);
-        if (isWorkstation(old) && w.activity == 2) hideTraining(s, old);
+        if (isWorkstation(old) && w.activity == kActivityTraining) hideTraining(s, old);
         // Also while still sitting down: the chair may already show someone on it.
         showEmptyChair(s, old);
         s.seats[old].occupant = -1;

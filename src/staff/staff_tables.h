@@ -81,11 +81,20 @@ template <class IO, RecordOf<Secretary> W> void transfer(IO& io, W& w) {
 
 struct SecretarySettings {
     int autoRaise = 0; // 0: raise from 300,000,000; 1: from 100,000,000; 2: never
-    int restAt = 0;
-    int returnAt = 0;
+    int restAt = 0;    // 0: only when the player sends them; 1, 2, 3: at stress 100, 80, 60
+    int returnAt = 0;  // 0, 1, 2: back at stress 40, 20, 0
 
     bool operator==(const SecretarySettings&) const = default;
 };
+
+// The stress at which the secretary sends an employee to the lounge, and at which it comes back. With
+// restAt 0 nobody is sent: the rest stress reads 100, where every employee is spent anyway.
+constexpr double restStress(int restAt) {
+    return restAt == 2 ? 80 : restAt == 3 ? 60 : 100;
+}
+constexpr double returnStress(int returnAt) {
+    return returnAt == 1 ? 20 : returnAt == 2 ? 0 : 40;
+}
 
 // Part of a line of the state's list, after the secretary's count, number and sprite.
 template <class IO, RecordOf<SecretarySettings> W> void transfer(IO& io, W& w) {

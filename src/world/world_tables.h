@@ -165,8 +165,21 @@ template <class IO, RecordOf<TargetAge> W> void transfer(IO& io, W& w) {
     io("devCost", w.devCost), io("id", w.id), io.endLine();
 }
 
+// Skill.effectKind: what using the skill does.
+enum SkillEffect : int {
+    kEffectCapacityCut = 0,
+    kEffectGraphics = 1,
+    kEffectBugCut = 2,
+    kEffectMusic = 3,
+    kEffectSpeed = 4,        // the user works faster for a while
+    kEffectStressRelief = 5, // acts at once, on the user
+    kEffectFun = 6,
+    kEffectOriginality = 7,
+};
+constexpr int kMaxSkillLevel = kSkillLevels - 1;
+
 struct Skill {
-    int effectKind = 0;
+    int effectKind = 0; // SkillEffect
     std::string name;
     int owned = 0; // highest level employees may learn; 0 = not bought
     std::string description;

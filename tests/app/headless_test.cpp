@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace xl {
 namespace {
 
@@ -35,12 +37,13 @@ struct PilotedRun {
         StartNewGame(*game, "测试", false);
         pilot.hireUpTo(*game, staff);
     }
+    void frame() {
+        clock.now += kFrameMs;
+        pilot.play(*game);
+        ASSERT_EQ(stepFrame(*game), FrameResult::Continue);
+    }
     void weeks(int n) {
-        for (int f = 0; f < n * framesPerWeek(game->state); ++f) {
-            clock.now += kFrameMs;
-            pilot.play(*game);
-            ASSERT_EQ(stepFrame(*game), FrameResult::Continue);
-        }
+        for (int f = 0; f < n * framesPerWeek(game->state); ++f) frame();
     }
 };
 
@@ -63,6 +66,36 @@ TEST(Headless, ThePilotStartsAProjectAndItsDevelopersMakeItGrow) {
               week1.fun + week1.originality + week1.graphics + week1.music);
     EXPECT_GT(room.capacity, week1.capacity);
     EXPECT_EQ(s.devRooms[1].state, 0) << "nobody is left for the second room";
+}
+
+// The pilot levels a developer up as soon as it can, and takes one at stress 90 to the lounge (here
+// with no rest order of the secretary's) until its stress is down to 20.
+TEST(Headless, ThePilotLevelsUpAndRestsItsDevelopers) {
+    PilotedRun run(9, 6);
+    run.weeks(1);
+    GameState& s = run.game->state;
+    const int slot = s.seats[6].occupant;
+    ASSERT_GE(slot, 0);
+    StaffMember& p = s.people[s.company.roster[static_cast<std::size_t>(slot)]];
+    const int level = p.level;
+    const double fee = p.contractFee;
+    p.experience = p.expToNext;
+    run.weeks(1);
+    EXPECT_EQ(p.level, level + 1);
+    EXPECT_EQ(p.contractFee, std::floor(fee * 1.5));
+
+    s.secretarySettings.restAt = 0;
+    p.stress = 90;
+    const Walker& w = s.walkers[slot];
+    int frames = 0;
+    while (w.state != kWalkerResting && frames++ < 1000) run.frame();
+    ASSERT_EQ(w.state, kWalkerResting);
+    while (p.stress > 20 && frames++ < 2000) {
+        run.frame();
+        ASSERT_TRUE(w.seat >= 18) << "left in the lounge at stress " << p.stress;
+    }
+    for (int f = 0; f < 200 && w.sitSeat == 0; ++f) run.frame();
+    EXPECT_TRUE(w.sitSeat >= 6 && w.sitSeat <= 17) << "back at a desk";
 }
 
 TEST(Headless, SameSeedReplaysTheSameGame) {

@@ -122,7 +122,9 @@ TEST(DeskWork, UnitsStartAtIntervalsSetByDevelopmentSpeed) {
             }
         }
         EXPECT_EQ(shortest, c.interval) << "development speed " << c.devSpeed;
-        EXPECT_GT(starts, 4000 / (c.interval + 40)) << "development speed " << c.devSpeed;
+        // Stretches (up to 100 frames, after which the timer starts over) come at random: from seed to
+        // seed the slowest developer starts between about 34 and 54 units in these 4000 frames.
+        EXPECT_GT(starts, 4000 / (c.interval + 60)) << "development speed " << c.devSpeed;
     }
 }
 
@@ -187,12 +189,14 @@ TEST(DeskWork, EveryUnitGivesExperienceAndWorkTiresTheDeveloper) {
 
 TEST(DeskWork, AUnitStartedAtFullStressIsEmptyAndBlocksTheDesk) {
     DeskAt d;
-    // Kept at the limit until a unit starts: a stretch before it would bring the stress down.
+    // Kept at the limit until a unit starts: a stretch before it would bring the stress down. Only the
+    // desk's part of the frame runs: at full stress the rest of it would send the developer to the
+    // lounge or let it quit.
     while (d.w().bubbleTick == 0) {
         d.p().stress = 100;
-        d.frame();
+        DeskWork(d.game(), d.dev);
     }
-    for (int f = 0; f < 200; ++f) d.frame();
+    for (int f = 0; f < 200; ++f) DeskWork(d.game(), d.dev);
     EXPECT_GT(d.w().bubbleTick, 100) << "the empty unit keeps counting";
     EXPECT_EQ(d.w().workQuality, kEmptyUnit);
     EXPECT_EQ(d.room(0).workDone, 0);

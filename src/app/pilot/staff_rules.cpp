@@ -1,12 +1,28 @@
-// Contracts. The yearly renewal keeps the employees in list order (the longest-serving first) while
+// The company's people. Before each frame the pilot
+// - orders a level-up for every employee whose experience reaches what the next level needs, in
+//   roster order, as a player does from the tool window's staff page;
+// - sends an employee at stress 90 or more to the lounge, as a player does with a right click on the
+//   sofas, unless it is resting already or charging a great bug unit (it would refuse). The secretary's
+//   standing order of a new game (rest at 80) sends most of them first; this catches the rest.
+// An employee stays in the lounge while the secretary keeps it there or, sent by the pilot, until its
+// stress is down to 20; the desk rules leave such an employee alone (pilotKeepsResting).
+// Its answers:
+// - level-up window: lets the gains roll to the end, then 关闭;
+// - learning window: 取消 (the company owns no skill to learn until the skill shop opens).
+//
+// Contracts: the yearly renewal keeps the employees in list order (the longest-serving first) while
 // the checked fees leave the company a reserve of 50,000,000 円, and lets the rest go. A school
 // graduate is hired when the fee leaves 200,000,000 円 and the office has a free place, otherwise
 // declined. A single renewal is renewed when the funds pay it and ended otherwise.
 
 #include "app/autopilot.h"
 #include "app/pilot/pilot.h"
+#include "office/office_layout.h"
+#include "office/office_scene.h"
 #include "office/office_walk.h"
+#include "office/selection.h"
 #include "staff/contracts.h"
+#include "staff/levels.h"
 
 namespace xl {
 
@@ -41,7 +57,52 @@ Answer contract(Game& game, ContractWindowModel& window) {
     return Answer::no();
 }
 
+constexpr double kPilotRestStress = 90;
+constexpr double kPilotBackStress = 20;
+
+bool greatBugUnitCharging(const Walker& w) {
+    return w.workKind == 5 && w.workQuality == 3 && w.bubbleTick > 0;
+}
+
+double stressOf(const GameState& s, int slot) {
+    const int person = s.company.roster[static_cast<std::size_t>(slot)];
+    return person >= 0 && person < s.people.count ? s.people[person].stress : 0;
+}
+
+void levelUpStaff(Game& game, AutoPilot&) {
+    GameState& s = game.state;
+    for (int k = 0; k < s.walkers.count; ++k) {
+        if (s.walkers[k].state == kWalkerFree) continue;
+        const int person = s.company.roster[static_cast<std::size_t>(k)];
+        if (levelUpReady(s, person)) OrderLevelUp(game, person);
+    }
+}
+
+void restStressedStaff(Game& game, AutoPilot&) {
+    GameState& s = game.state;
+    for (int k = 0; k < s.walkers.count; ++k) {
+        const Walker& w = s.walkers[k];
+        if (w.state == kWalkerFree || office::isLoungeSeat(w.seat) || greatBugUnitCharging(w)) continue;
+        if (stressOf(s, k) < kPilotRestStress) continue;
+        const int before = s.selectedWalker;
+        selectEmployee(s, k);
+        OrderSelectedTo(game, office::kLoungeSeat);
+        selectEmployee(s, before);
+    }
+}
+
+Answer rollLevelUp(Game&, AutoPilot&, const Request& r) {
+    if (auto* window = dynamic_cast<LevelUpWindow*>(r.model)) window->finish();
+    return Answer::yes();
+}
+
 } // namespace
+
+bool pilotKeepsResting(const GameState& s, int slot) {
+    const Walker& w = s.walkers[slot];
+    if (w.restingForStress == 1) return true;
+    return office::isLoungeSeat(w.seat) && stressOf(s, slot) > kPilotBackStress;
+}
 
 void addStaffRules(PilotRules& rules) {
     rules.answer(WindowId::Renewal, [](Game& game, AutoPilot&, const Request& r) {
@@ -52,6 +113,10 @@ void addStaffRules(PilotRules& rules) {
         auto* window = dynamic_cast<ContractWindowModel*>(r.model);
         return window ? contract(game, *window) : Answer{};
     });
+    rules.answer(WindowId::LevelUp, rollLevelUp);
+    rules.answer(WindowId::LearnSkill, [](Game&, AutoPilot&, const Request&) { return Answer{}; });
+    rules.moves.push_back(levelUpStaff);
+    rules.moves.push_back(restStressedStaff);
 }
 
 } // namespace xl

@@ -2,6 +2,9 @@
 
 #include "core/messages.h"
 #include "staff/dismissal.h"
+#include "staff/levels.h"
+#include "staff/skill_learning.h"
+#include "staff/skill_use.h"
 #include "ui/staff/person_widgets.h"
 #include "ui/tool/image_button.h"
 
@@ -113,7 +116,8 @@ QWidget* ToolWindow::buildStaffPage() {
     useCost_ = valueLabel(page);
     use_ = new QPushButton(QStringLiteral("使用"), page);
     use_->setObjectName(QStringLiteral("Command9"));
-    use_->setEnabled(false); // skills are used once the skill rules exist
+    use_->setEnabled(false); // until a learned skill's line is chosen
+    connect(use_, &QPushButton::clicked, this, &ToolWindow::useSkill);
     auto* costRow = new QHBoxLayout;
     costRow->addWidget(captionLabel(QStringLiteral("需要经验值"), page));
     costRow->addWidget(useCost_);
@@ -154,11 +158,11 @@ QWidget* ToolWindow::buildStaffPage() {
     dismiss_->setObjectName(QStringLiteral("BGraphic3"));
     skillsButton_->setObjectName(QStringLiteral("BGraphic6"));
     abilitiesButton_->setObjectName(QStringLiteral("BGraphic9"));
-    levelUp_->setEnabled(false); // levels arrive with the skill rules
     connectButton(levelUp_, 0);
     connectButton(dismiss_, 1);
     connectButton(skillsButton_, 2);
     connectButton(abilitiesButton_, 3);
+    connect(levelUp_, &ImageButton::clicked, this, &ToolWindow::levelUp);
     connect(dismiss_, &ImageButton::clicked, this, &ToolWindow::dismiss);
     connect(skillsButton_, &ImageButton::clicked, this, [this] { showSkills(true); });
     connect(abilitiesButton_, &ImageButton::clicked, this, [this] { showSkills(false); });
@@ -285,7 +289,8 @@ void ToolWindow::refreshStaff() {
         trainingBar_->setShare(p.trainingShare);
     }
 
-    person_->setChosenSkillLine(selectedSkill_);
+    // A skill that went up a level costs more to use: the chosen line's cost follows it.
+    if (selectedSkill_ >= 0) chooseSkillLine(selectedSkill_);
     person_->showSkills(skillPanel_);
     skillsButton_->setLook(skillPanel_ ? ImageButton::Pressed : ImageButton::Highlighted);
     abilitiesButton_->setLook(skillPanel_ ? ImageButton::Highlighted : ImageButton::Pressed);
@@ -307,10 +312,26 @@ void ToolWindow::dismiss() {
     refresh();
 }
 
+void ToolWindow::levelUp() {
+    OrderLevelUp(game_, game_.state.selectedPerson);
+    refresh();
+}
+
 void ToolWindow::learnSkill() {
-    // Away from a workstation the secretary's hint is the whole answer; the learning window itself
-    // comes with the training rules.
-    learnSkillAllowed(game_, game_.state.selectedPerson);
+    OpenLearnSkill(game_, game_.state.selectedPerson);
+    refresh();
+}
+
+void ToolWindow::useSkill() {
+    const GameState& s = game_.state;
+    const SkillChoice c = xl::chooseSkillLine(s, s.selectedPerson, selectedSkill_);
+    if (c.skill < 0) return;
+    UseSkill(game_, s.selectedPerson, c.skill);
+    refresh();
+}
+
+bool ToolWindow::useEnabled() const {
+    return use_->isEnabled();
 }
 
 void ToolWindow::showSkills(bool skills) {
@@ -321,6 +342,7 @@ void ToolWindow::showSkills(bool skills) {
 void ToolWindow::chooseSkillLine(int line) {
     const SkillChoice c = xl::chooseSkillLine(game_.state, game_.state.selectedPerson, line);
     selectedSkill_ = c.skill >= 0 ? line : -1;
+    use_->setEnabled(c.skill >= 0);
     person_->setChosenSkillLine(selectedSkill_);
     description_->setText(text(c.description));
     useCost_->setText(text(c.cost));

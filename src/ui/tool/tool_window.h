@@ -31,9 +31,12 @@ public:
     int shownPage() const;
     bool skillPanelShown() const { return skillPanel_; }
     int chosenSkillLine() const { return selectedSkill_; }
-    // 解雇社员, 学习, 显示技能, 显示能力 and a skill line, as the mouse would.
+    bool useEnabled() const;
+    // 升级, 解雇社员, 学习, 使用, 显示技能, 显示能力 and a skill line, as the mouse would.
+    void levelUp();
     void dismiss();
     void learnSkill();
+    void useSkill();
     void showSkills(bool skills);
     void chooseSkillLine(int line);
 

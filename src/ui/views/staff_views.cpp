@@ -1,9 +1,11 @@
-// The people of the company: the staff list, the hiring window, the contract windows and the
-// beginner's guide.
+// The people of the company: the staff list, the hiring window, the contract windows, the beginner's
+// guide, levels and learning skills.
 
 #include "ui/staff/beginner_guide_window.h"
 #include "ui/staff/contract_dialogs.h"
 #include "ui/staff/hiring_dialog.h"
+#include "ui/staff/learn_skill_dialog.h"
+#include "ui/staff/level_up_dialog.h"
 #include "ui/staff/staff_list_window.h"
 #include "ui/tool/tool_window.h"
 #include "ui/window_host.h"
@@ -52,6 +54,14 @@ void addStaffViews(ViewList& views) {
         {.id = WindowId::Contract, .ask = modalView<ContractDialog>([](Game& g, const Request& r) {
                                        return ContractDialog(g, dynamic_cast<ContractWindowModel*>(r.model));
                                    })});
+    views.push_back({.id = WindowId::LevelUp, .ask = modalView<LevelUpDialog>([](Game& g, const Request& r) {
+                                                  return LevelUpDialog(g,
+                                                                       dynamic_cast<LevelUpWindow*>(r.model));
+                                              })});
+    views.push_back(
+        {.id = WindowId::LearnSkill, .ask = modalView<LearnSkillDialog>([](Game& g, const Request& r) {
+                                         return LearnSkillDialog(g, dynamic_cast<LearnSkillWindow*>(r.model));
+                                     })});
 }
 
 } // namespace xl::ui
