@@ -23,7 +23,7 @@ inline constexpr const char* kTitleText = "星砾工房ⅡDX";
 inline constexpr const char* kVersionText = "1.50";
 inline constexpr const char* kTitleNotice = "请开始新的游戏，或者读取之前保存的游戏进度。";
 
-constexpr int kReservedValues = 32;  // GameState.reserved: the file's reserved1..reserved32
+constexpr int kReservedValues = 32; // GameState.reserved: the file's reserved1..reserved32
 
 // Where a game window was and whether it was open, so that a load puts it back. The windows keep
 // state themselves (1 open, 0 closed, 2 minimised); the geometry (twips) is filled when saving.
@@ -238,8 +238,8 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
     io.transient("GameState.staffListRefresh", s.staffListRefresh);
     io.transient("GameState.employedList", s.employedList);
     io.transient("GameState.chartOrderReset", s.chartOrderReset);
-    io.transient("GameState.debugBlinkTick", s.debugBlinkTick);
-    io.transient("GameState.markerBobTick", s.markerBobTick);
+    io.carried("GameState.debugBlinkTick", s.debugBlinkTick);
+    io.carried("GameState.markerBobTick", s.markerBobTick);
     io.transient("GameState.sceneAnchorX", s.sceneAnchorX),
         io.transient("GameState.sceneAnchorY", s.sceneAnchorY);
     io.transient("GameState.seatTarget", s.seatTarget);

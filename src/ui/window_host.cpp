@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QMdiArea>
 
+#include <algorithm>
+
 namespace xl::ui {
 
 namespace {
@@ -27,6 +29,10 @@ QMdiSubWindow* WindowHost::open(WindowId id) {
     }
     const WindowView* view = windowView(id);
     if (!view || !view->makeChild) return nullptr;
+    // A closed window whose entry says it stands open or minimised is a loaded game's: the books
+    // are read before opening rewrites them.
+    const WindowPlace* entry = windowPlaceOf(game_.state, id);
+    const WindowPlace saved = entry ? *entry : WindowPlace{};
     auto* w = new QMdiSubWindow;
     w->setObjectName(QString::fromUtf8(windowInfo(id).form.data(), qsizetype(windowInfo(id).form.size())));
     w->setWidget(view->makeChild(game_, *this));
@@ -44,7 +50,40 @@ QMdiSubWindow* WindowHost::open(WindowId id) {
     setWindowShow(game_.state, id, kWindowOpen);
     w->show();
     if (view->place) view->place(*this, w);
+    if (saved.state == kWindowOpen || saved.state == kWindowMinimised) restorePlace(w, id, saved);
     return w;
+}
+
+void WindowHost::restorePlace(QMdiSubWindow* w, WindowId id, const WindowPlace& saved) {
+    if (hasRecordedRect(saved)) {
+        QSize size = w->size();
+        if (windowInfo(id).savesSize && saved.width > 0 && saved.height > 0)
+            size = QSize(saved.width / kTwipsPerPixel, saved.height / kTwipsPerPixel)
+                       .expandedTo(w->minimumSize())
+                       .boundedTo(w->maximumSize());
+        w->resize(size);
+        // Within the main window's area, whatever the file says: a window out of reach is lost.
+        const QSize room = area_->viewport()->size();
+        const int left = std::clamp(saved.left / kTwipsPerPixel, 0, std::max(0, room.width() - 40));
+        const int top = std::clamp(saved.top / kTwipsPerPixel, 0, std::max(0, room.height() - 20));
+        w->move(left, top);
+    }
+    if (saved.state == kWindowMinimised) w->showMinimized();
+}
+
+void WindowHost::recordPlacement() {
+    for (const WindowInfo& info : windowTable()) {
+        QMdiSubWindow* w = window(info.id);
+        if (!w || info.placeSlot < 0) continue;
+        // A minimised window keeps the place it will come back to.
+        const QRect r = w->isMinimized() ? w->normalGeometry() : w->geometry();
+        if (!r.isValid()) continue;
+        recordWindowRect(game_.state, info.id,
+                         {.top = r.top() * kTwipsPerPixel,
+                          .left = r.left() * kTwipsPerPixel,
+                          .width = r.width() * kTwipsPerPixel,
+                          .height = r.height() * kTwipsPerPixel});
+    }
 }
 
 void WindowHost::close(WindowId id) {

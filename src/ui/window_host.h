@@ -33,6 +33,8 @@ public:
     void toggle(WindowId id);
     // Runs a modal window the player opened from a menu or an icon.
     Answer runModal(WindowId id);
+    // Where every open window stands, into the placement table (twips, as a save keeps them).
+    void recordPlacement();
 
     QMdiSubWindow* window(WindowId id) const { return windows_[index(id)]; }
     template <class W> W* content(WindowId id) const {
@@ -52,6 +54,8 @@ protected:
 private:
     static std::size_t index(WindowId id) { return static_cast<std::size_t>(id); }
     static void bringBack(QMdiSubWindow* w);
+    // A window of a loaded game goes back where its entry says, minimised if it was.
+    void restorePlace(QMdiSubWindow* w, WindowId id, const WindowPlace& saved);
     void forget(QMdiSubWindow* w);
 
     Game& game_;

@@ -29,6 +29,7 @@ const WindowView* windowView(WindowId id) {
         addCoreViews(views);
         addOfficeViews(views);
         addStaffViews(views);
+        addWorldViews(views);
         std::array<std::optional<WindowView>, kWindowCount> t;
         for (WindowView& v : views) t[static_cast<std::size_t>(v.id)] = std::move(v);
         return t;

@@ -32,6 +32,7 @@ using ViewList = std::vector<WindowView>;
 void addCoreViews(ViewList& views);
 void addOfficeViews(ViewList& views);
 void addStaffViews(ViewList& views);
+void addWorldViews(ViewList& views);
 
 // A modal view: the dialog is built for the request, runs, and says what the player answered.
 template <class Dialog, class Make> std::function<Answer(Game&, const Request&)> modalView(Make make) {

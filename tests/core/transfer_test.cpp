@@ -33,6 +33,7 @@ public:
     void endLine() {}
     template <class V> void transient(const char*, V& v) { mark(v); }
     template <class V> void transient(const char*, int, V& v) { mark(v); }
+    template <class V> void carried(const char*, V& v) { mark(v); }
     template <class V> void elsewhere(const char*, V& v) { mark(v); }
     template <class V> void fileOnly(const char*, int, V& v) { mark(v); }
 
@@ -187,6 +188,7 @@ public:
         line_.clear();
     }
     template <class... A> void transient(A&&...) {}
+    template <class... A> void carried(A&&...) {}
     template <class... A> void elsewhere(A&&...) {}
     template <class V> void fileOnly(const char* name, int, V&) { add(name); }
     template <class... A> void count(const char* name, A&&...) { add(name); }
