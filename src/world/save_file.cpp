@@ -26,6 +26,8 @@ namespace {
 constexpr std::string_view kRngTag = "xoshiro256**";
 // The line after it: the values a loaded game needs that the fixed order has no place for.
 constexpr std::string_view kCarriedTag = "carried";
+// The first three lines are short; a file whose third line is not within this is no save file.
+constexpr std::size_t kPreviewBytes = 64 * 1024;
 // Texts longer than this are no text the game ever writes (the longest is a catalogue description).
 constexpr std::size_t kMaxTextBytes = 4096;
 // No whole number of the game comes near this; a counter read at the edge of the int range would
@@ -557,22 +559,25 @@ std::optional<std::string> readSaveFileBytes(const fs::path& file, std::string* 
 
 bool readSavePreview(const fs::path& file, SavePreview& preview) {
     preview = SavePreview{};
-    // The first three lines are short; a file whose third line is not within this is no save file.
-    constexpr std::size_t kPreviewBytes = 64 * 1024;
-    std::optional<std::string> data = readUpTo(file, kPreviewBytes, nullptr);
-    if (!data) return false;
+    const std::optional<std::string> data = readUpTo(file, kPreviewBytes, nullptr);
+    return data && readSavePreviewBytes(*data, preview);
+}
+
+bool readSavePreviewBytes(std::string_view data, SavePreview& preview) {
+    preview = SavePreview{};
+    data = data.substr(0, kPreviewBytes + 1);
     // GBK cannot be cut anywhere: whole lines are converted, or the whole of a short file so that a
     // line it breaks off still shows the values before the break.
     std::size_t cut = 0;
     int lines = 0;
-    for (std::size_t at; lines < 3 && (at = data->find("\r\n", cut)) != std::string::npos; ++lines)
+    for (std::size_t at; lines < 3 && (at = data.find("\r\n", cut)) != std::string_view::npos; ++lines)
         cut = at + 2;
     std::optional<std::string> text;
-    if (lines < 3 && data->size() <= kPreviewBytes) text = gbkToUtf8(*data);
-    if (!text) text = gbkToUtf8(std::string_view(*data).substr(0, cut));
+    if (lines < 3 && data.size() <= kPreviewBytes) text = gbkToUtf8(data);
+    if (!text) text = gbkToUtf8(data.substr(0, cut));
     if (!text) return false;
 
-    // The state's own list, read until its second line ends: the lists name the values, not this code.
+    // The state's own list, read until the file's third line ends: the list names the values.
     auto scratch = std::make_unique<GameState>();
     bool complete = false;
     try {

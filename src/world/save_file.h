@@ -69,5 +69,7 @@ struct SavePreview {
 // Reads the preview from the file's first three lines. False when they cannot be read whole; the
 // preview then holds the values read before the fault.
 bool readSavePreview(const std::filesystem::path& file, SavePreview& preview);
+// The same from the first bytes of a file (64 KiB are more than enough).
+bool readSavePreviewBytes(std::string_view data, SavePreview& preview);
 
 } // namespace xl
