@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QMdiArea>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -55,29 +56,29 @@ QMdiSubWindow* WindowHost::open(WindowId id) {
 }
 
 void WindowHost::restorePlace(QMdiSubWindow* w, WindowId id, const WindowPlace& saved) {
-    if (hasRecordedRect(saved)) {
-        QSize size = w->size();
-        if (windowInfo(id).savesSize && saved.width > 0 && saved.height > 0)
-            size = QSize(saved.width / kTwipsPerPixel, saved.height / kTwipsPerPixel)
-                       .expandedTo(w->minimumSize())
-                       .boundedTo(w->maximumSize());
-        w->resize(size);
-        // Within the main window's area, whatever the file says: a window out of reach is lost.
-        const QSize room = area_->viewport()->size();
-        const int left = std::clamp(saved.left / kTwipsPerPixel, 0, std::max(0, room.width() - 40));
-        const int top = std::clamp(saved.top / kTwipsPerPixel, 0, std::max(0, room.height() - 20));
-        w->move(left, top);
-    }
-    if (saved.state == kWindowMinimised) w->showMinimized();
+    // Once the load has finished: the main window takes its saved size after its windows are back,
+    // and the places are kept within the area it then has.
+    QTimer::singleShot(0, w, [this, w, id, saved] {
+        if (hasRecordedRect(saved)) {
+            if (windowInfo(id).savesSize && saved.width > 0 && saved.height > 0)
+                w->resize(QSize(saved.width / kTwipsPerPixel, saved.height / kTwipsPerPixel)
+                              .expandedTo(w->minimumSize())
+                              .boundedTo(w->maximumSize()));
+            // Within reach, whatever the file says: a window out of the area would be lost.
+            const QSize room = area_->viewport()->size();
+            w->move(std::clamp(saved.left / kTwipsPerPixel, 0, std::max(0, room.width() - 40)),
+                    std::clamp(saved.top / kTwipsPerPixel, 0, std::max(0, room.height() - 20)));
+        }
+        if (saved.state == kWindowMinimised) w->showMinimized();
+    });
 }
 
 void WindowHost::recordPlacement() {
     for (const WindowInfo& info : windowTable()) {
         QMdiSubWindow* w = window(info.id);
-        if (!w || info.placeSlot < 0) continue;
-        // A minimised window keeps the place it will come back to.
-        const QRect r = w->isMinimized() ? w->normalGeometry() : w->geometry();
-        if (!r.isValid()) continue;
+        // A minimised window keeps the place it had when it was last recorded open.
+        if (!w || info.placeSlot < 0 || w->isMinimized()) continue;
+        const QRect r = w->geometry();
         recordWindowRect(game_.state, info.id,
                          {.top = r.top() * kTwipsPerPixel,
                           .left = r.left() * kTwipsPerPixel,

@@ -61,6 +61,8 @@ SaveWindowModel::Outcome SaveWindowModel::save() {
 }
 
 void OpenSaveWindow(Game& game) {
+    // The title screen has no game to save.
+    if (!game.state.inProgress) return;
     if (inBeginnerMode(game.state)) {
         SecretarySays(game, kBeginnerCannotSave);
         return;

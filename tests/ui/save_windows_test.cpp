@@ -108,10 +108,11 @@ TEST(SaveWindows, SaveToSlotThreePlayOnAndLoadItBackWithTheWindows) {
     EXPECT_EQ(s.company.funds, funds);
     EXPECT_TRUE(s.running);
     ASSERT_TRUE(p.windows().window(WindowId::Tool));
-    EXPECT_EQ(p.windows().window(WindowId::Tool)->pos(), toolAt);
+    EXPECT_TRUE(waitUntil([&] { return p.windows().window(WindowId::Tool)->pos() == toolAt; }));
     EXPECT_FALSE(p.windows().window(WindowId::StaffList)) << "it was closed when the game was saved";
     ASSERT_TRUE(p.windows().window(WindowId::Scene));
-    EXPECT_TRUE(p.windows().window(WindowId::Scene)->isMinimized()) << "it was minimised when saved";
+    EXPECT_TRUE(waitUntil([&] { return p.windows().window(WindowId::Scene)->isMinimized(); }))
+        << "it was minimised when saved";
     EXPECT_TRUE(p.window.inGame());
 }
 
