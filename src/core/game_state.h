@@ -23,7 +23,7 @@ inline constexpr const char* kTitleText = "星砾工房ⅡDX";
 inline constexpr const char* kVersionText = "1.50";
 inline constexpr const char* kTitleNotice = "请开始新的游戏，或者读取之前保存的游戏进度。";
 
-constexpr int kReservedValues = 32; // GameState.reserved: the file's reserved1..reserved32
+constexpr int kReservedValues = 32;  // GameState.reserved: the file's reserved1..reserved32
 
 // Where a game window was and whether it was open, so that a load puts it back. The windows keep
 // state themselves (1 open, 0 closed, 2 minimised); the geometry (twips) is filled when saving.

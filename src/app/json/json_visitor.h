@@ -90,10 +90,7 @@ private:
             JsonVisitor sub(o, top_, savedOnly_);
             transfer(sub, v);
             return o;
-        } else if constexpr (requires {
-                                 v.items;
-                                 v.count;
-                             }) {
+        } else if constexpr (requires { v.items; v.count; }) {
             nlohmann::json list = nlohmann::json::array();
             for (const auto& row : v) list.push_back(value(row));
             return list;
