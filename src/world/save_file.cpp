@@ -15,6 +15,7 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <unistd.h>
 
 namespace xl {
 
@@ -445,15 +446,21 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+// A slot holds a game when its file can be opened for reading.
+bool readableFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec) && ::access(p.c_str(), R_OK) == 0;
+}
+
 std::optional<fs::path> slotIn(const fs::path& dir, int slot) {
     const std::string name = saveSlotFileName(slot);
     std::error_code ec;
     const fs::path exact = dir / name;
-    if (fs::is_regular_file(exact, ec)) return exact;
+    if (readableFile(exact)) return exact;
     for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string candidate = it->path().filename().string();
-        if (sameNameIgnoringCase(candidate, name) && it->is_regular_file(ec)) return dir / candidate;
+        if (sameNameIgnoringCase(candidate, name) && readableFile(dir / candidate)) return dir / candidate;
     }
     return std::nullopt;
 }
