@@ -141,12 +141,20 @@ TEST(LoadGame, TheLoadedGameRunsInNormalModeWithItsWindowsAsTheyStood) {
 
 TEST(LoadGame, AFileWithoutTheGeneratorStartsItAsAProgramStartsIt) {
     auto saved = newTestGame();
-    std::string bytes = saveBytes(*saved);
-    bytes.erase(bytes.rfind("\"xoshiro"));
+    saved->s().markerBobTick = 3;
+    const std::string bytes = saveBytes(*saved);
     auto t = newTestGame(31);
     t->game->rng.next();
-    ASSERT_FALSE(LoadGameBytes(*t->game, bytes));
+    ASSERT_FALSE(LoadGameBytes(*t->game, bytes.substr(0, bytes.rfind("\"xoshiro"))));
     EXPECT_EQ(t->game->rng.state(), Rng(31).state());
+    EXPECT_EQ(t->s().markerBobTick, 0);
+
+    // The generator without the carried values: those keep a new game's values.
+    ASSERT_FALSE(LoadGameBytes(*t->game, bytes.substr(0, bytes.rfind("\"carried"))));
+    EXPECT_EQ(t->game->rng.state(), saved->game->rng.state());
+    EXPECT_EQ(t->s().markerBobTick, 0);
+    ASSERT_FALSE(LoadGameBytes(*t->game, bytes));
+    EXPECT_EQ(t->s().markerBobTick, 3);
 }
 
 // ---------------------------------------------------------------------------------------------------
