@@ -44,7 +44,7 @@ $(FUZZ_DIR)/build.ninja: | deps
 		-DXL_FUZZ=ON -DXL_BUILD_BENCH=OFF
 
 fuzz: $(FUZZ_DIR)/build.ninja
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target save_fuzz
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target save_fuzz save_values_fuzz
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
 	cp -n tests/fuzz/corpus/* $(FUZZ_DIR)/corpus/
 	nice -n 19 $(FUZZ_DIR)/bin/save_fuzz -dict=tests/fuzz/save.dict -max_total_time=$(FUZZ_SECONDS) \

@@ -1,101 +1,11 @@
-// libFuzzer target: mutated save files go to the loader of a running game. A file the loader refuses
-// must leave the running game exactly as it was; a file it accepts must be one the game can play on
-// (a week of frames, the scene, the staff list and the tool window's pages read every table the file
-// filled) and save and load again. The sanitizers catch whatever goes wrong on the way.
+// libFuzzer target: mutated save files, byte by byte, offered to the loader of a running game.
 
-#include "app/autopilot.h"
-#include "core/clock.h"
-#include "game/load_game.h"
-#include "game/new_game.h"
-#include "game/step_frame.h"
-#include "office/office_scene.h"
-#include "office/office_tool_window.h"
-#include "staff/staff_list.h"
-#include "world/save_file.h"
+#include "fuzz_harness.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <string_view>
-
-namespace {
-
-using namespace xl;
-
-struct Running {
-    AutoPilot pilot;
-    ManualClock clock;
-    std::unique_ptr<Game> game;
-
-    Running() {
-        game = std::make_unique<Game>(pilot, clock, 17);
-        pilot.attach(game.get());
-        StartNewGame(*game, "测试", false);
-    }
-};
-
-[[noreturn]] void broken(const char* what) {
-    std::fprintf(stderr, "save_fuzz: %s\n", what);
-    std::abort();
-}
-
-// What a player can do with a loaded game before saving it again.
-void playOn(Game& game, ManualClock& clock) {
-    GameState& s = game.state;
-    constexpr int kFrames = 210; // past one weekly step
-    for (int f = 0; f < kFrames; ++f) {
-        clock.now += 40;
-        if (stepFrame(game) == FrameResult::GameEnded) return;
-    }
-    buildDrawOrder(s);
-    for (int k = 0; k < s.sprites.visibleSpriteCount; ++k) spriteDrawPosition(s, s.sprites[k].drawOrder);
-    for (int y = 0; y < kSceneHeight; y += 29)
-        for (int x = 0; x < kSceneWidth; x += 31) {
-            const ScenePos p = clientToScene(s, x, y);
-            pointerPlaceAt(s, p);
-            sceneMouseMove(s, x, y, false, kSceneWidth, kSceneHeight);
-        }
-    StaffListModel list(s);
-    list.tick();
-    companyPage(s);
-    workstationPage(s);
-    for (int person = 0; person < s.people.count; ++person)
-        if (s.people[person].employed == 1) staffPage(s, person);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Running* running = new Running;
-    Game& game = *running->game;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-
-    SavePreview preview;
-    readSavePreviewBytes(bytes, preview);
-
-    const auto before = std::make_unique<GameState>(game.state);
-    const RngState rng = game.rng.state();
-    if (LoadGameBytes(game, bytes)) {
-        if (!(game.state == *before) || game.rng.state() != rng)
-            broken("a refused file changed the running game");
-        return 0;
-    }
-    playOn(game, running->clock);
-    if (!game.state.inProgress) {
-        // The game ended (bankruptcy): the next input starts from a new game again.
-        StartNewGame(game, "测试", false);
-        return 0;
-    }
-    std::string problem;
-    const auto again = saveFileBytes(game.state, game.rng, &problem);
-    if (!again) {
-        std::fprintf(stderr, "save_fuzz: %s\n", problem.c_str());
-        broken("a loaded game could not be saved again");
-    }
-    if (const auto refused = LoadGameBytes(game, *again)) {
-        std::fprintf(stderr, "save_fuzz: %s\n", refused->c_str());
-        broken("a game saved by the game was refused");
-    }
+    static auto* running = new xl::fuzz::Running;
+    xl::fuzz::offer(*running, std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }
