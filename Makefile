@@ -2,9 +2,12 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/asan
+FUZZ_DIR := build/fuzz
+# How long `make fuzz` feeds the loader, in seconds; the corpus it grows stays in $(FUZZ_DIR).
+FUZZ_SECONDS ?= 120
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: run test build deps bench sim clean
+.PHONY: run test build deps bench sim clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -32,6 +35,20 @@ bench: build
 
 sim: build
 	$(RELEASE_DIR)/bin/xingli-sim --new 测试 --weeks 48
+
+# The save file's fuzz target under clang's libFuzzer with ASan and UBSan, at the lowest priority: the
+# machine's cores are shared. The seed corpus in tests/fuzz is copied, never written to.
+$(FUZZ_DIR)/build.ninja: | deps
+	@scripts/install-fuzz-deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DXL_FUZZ=ON -DXL_BUILD_BENCH=OFF
+
+fuzz: $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target save_fuzz save_values_fuzz
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
+	cp -n tests/fuzz/corpus/* $(FUZZ_DIR)/corpus/
+	nice -n 19 $(FUZZ_DIR)/bin/save_fuzz -dict=tests/fuzz/save.dict -max_total_time=$(FUZZ_SECONDS) \
+		-artifact_prefix=$(FUZZ_DIR)/findings/ -print_final_stats=1 $(FUZZ_DIR)/corpus
 
 clean:
 	rm -rf build

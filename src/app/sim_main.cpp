@@ -5,8 +5,10 @@
 #include "app/state_json.h"
 #include "core/company_state.h"
 #include "core/game.h"
+#include "game/load_game.h"
 #include "game/new_game.h"
 #include "game/step_frame.h"
+#include "world/save_file.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,10 +19,12 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +45,8 @@ struct Options {
     bool verbose = false;
     bool dump = false;
     std::string dumpPath; // "-" for standard output
+    std::string loadPath; // a save file to play on instead of a new game
+    std::string savePath; // where the game is saved after the run
 };
 
 // CLI11 reads "-1" into an unsigned number as its two's complement and clamps what overflows, so
@@ -74,6 +80,20 @@ std::string unwritable(const std::string& path) {
     return {};
 }
 
+// A save goes beside the file's name: the folder must be there and writable before a long run.
+std::string unsavable(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    if (file.filename().empty()) return "not a file name: " + path;
+    std::error_code ec;
+    const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (!fs::is_directory(dir, ec)) return "no folder " + dir.string();
+    if (fs::is_directory(file, ec)) return path + " is a folder";
+    if (::access(dir.c_str(), W_OK) != 0)
+        return "cannot write in " + dir.string() + ": " + std::strerror(errno);
+    return {};
+}
+
 // Returns -1 to go on, otherwise the exit code. Every mistake is one line on standard error.
 int parse(int argc, char** argv, Options& o) {
     CLI::App app{"Plays the game without windows, with an autopilot that answers every question.",
@@ -91,10 +111,17 @@ int parse(int argc, char** argv, Options& o) {
             ->type_name("N")
             ->check(wholeNumber(0, kMaxWeeks));
     frames->excludes(weeks);
-    app.add_option("--new", o.companyName, "the company's name, as the name window takes it (default 测试)")
-        ->type_name("NAME")
-        ->check(companyName());
-    app.add_flag("--beginner", o.beginner, "play the beginner mode");
+    CLI::Option* name = app.add_option("--new", o.companyName,
+                                       "the company's name, as the name window takes it (default 测试)")
+                            ->type_name("NAME")
+                            ->check(companyName());
+    CLI::Option* beginner = app.add_flag("--beginner", o.beginner, "play the beginner mode");
+    CLI::Option* load = app.add_option("--load", o.loadPath, "play on from a save file instead of a new game")
+                            ->type_name("FILE");
+    load->excludes(name)->excludes(beginner);
+    app.add_option("--save", o.savePath, "save the game to FILE after the run (not in the beginner mode)")
+        ->type_name("FILE")
+        ->excludes(beginner);
     app.add_option("--staff", o.staff,
                    "employees the autopilot hires at the start, up to " + std::to_string(xl::kRosterSlots))
         ->type_name("N")
@@ -123,6 +150,12 @@ int parse(int argc, char** argv, Options& o) {
             return 2;
         }
     }
+    if (!o.savePath.empty()) {
+        if (const std::string problem = unsavable(o.savePath); !problem.empty()) {
+            std::fprintf(stderr, "xingli-sim: --save: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     return -1;
 }
 
@@ -137,7 +170,14 @@ int main(int argc, char** argv) {
         xl::ManualClock clock;
         auto game = std::make_unique<xl::Game>(pilot, clock, opt.seed);
         pilot.attach(game.get());
-        xl::StartNewGame(*game, opt.companyName, opt.beginner);
+        if (!opt.loadPath.empty()) {
+            if (const auto problem = xl::LoadGameFile(*game, opt.loadPath)) {
+                std::fprintf(stderr, "xingli-sim: --load %s: %s\n", opt.loadPath.c_str(), problem->c_str());
+                return 1;
+            }
+        } else {
+            xl::StartNewGame(*game, opt.companyName, opt.beginner);
+        }
         if (opt.staff > 0) pilot.hireUpTo(*game, static_cast<int>(opt.staff));
 
         const std::uint64_t frames =
@@ -159,6 +199,16 @@ int main(int argc, char** argv) {
                      static_cast<unsigned long long>(done), cal.year, cal.month, cal.week,
                      game->state.company.funds, ended ? ", game ended" : "");
 
+        if (!opt.savePath.empty()) {
+            if (ended) {
+                std::fputs("xingli-sim: --save: the game has ended, there is nothing to save\n", stderr);
+                return 1;
+            }
+            if (const auto problem = xl::writeSaveFile(opt.savePath, game->state, game->rng)) {
+                std::fprintf(stderr, "xingli-sim: --save %s: %s\n", opt.savePath.c_str(), problem->c_str());
+                return 1;
+            }
+        }
         if (opt.dump) {
             nlohmann::json state = xl::stateToJson(game->state);
             // The scores the reviewers gave; the game itself keeps only the hall-of-fame flag.

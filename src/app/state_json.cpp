@@ -11,4 +11,11 @@ nlohmann::json stateToJson(const GameState& state) {
     return j;
 }
 
+nlohmann::json savedStateToJson(const GameState& state) {
+    nlohmann::json j = nlohmann::json::object();
+    JsonVisitor visitor(j, j, true);
+    transfer(visitor, state);
+    return j;
+}
+
 } // namespace xl

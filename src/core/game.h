@@ -14,12 +14,14 @@ namespace xl {
 // generator, the port and the clock stay for the whole program run.
 struct Game {
     Game(Ui& ui, Clock& clock, std::uint64_t seed, Paths paths = {})
-        : rng(seed), ui(ui), clock(clock), paths(std::move(paths)) {}
+        : rng(seed), startSeed(seed), ui(ui), clock(clock), paths(std::move(paths)) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     GameState state; // large: owners keep a Game on the heap
     Rng rng;
+    // The seed the program started with: a save file without the generator's state starts it from here.
+    std::uint64_t startSeed;
     Ui& ui;
     Clock& clock;
     Paths paths;

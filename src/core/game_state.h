@@ -244,8 +244,8 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
     io.transient("GameState.staffListRefresh", s.staffListRefresh);
     io.transient("GameState.employedList", s.employedList);
     io.transient("GameState.chartOrderReset", s.chartOrderReset);
-    io.transient("GameState.debugBlinkTick", s.debugBlinkTick);
-    io.transient("GameState.markerBobTick", s.markerBobTick);
+    io.carried("GameState.debugBlinkTick", s.debugBlinkTick);
+    io.carried("GameState.markerBobTick", s.markerBobTick);
     io.transient("GameState.sceneAnchorX", s.sceneAnchorX),
         io.transient("GameState.sceneAnchorY", s.sceneAnchorY);
     io.transient("GameState.seatTarget", s.seatTarget);

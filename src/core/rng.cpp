@@ -19,6 +19,12 @@ void Rng::reseed(std::uint64_t seed) {
     for (auto& word : s_) word = splitmix64(x);
 }
 
+bool Rng::setState(const RngState& state) {
+    if (state == RngState{}) return false;
+    s_ = state;
+    return true;
+}
+
 std::uint64_t Rng::next() {
     const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
     const std::uint64_t t = s_[1] << 17;

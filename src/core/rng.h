@@ -2,9 +2,14 @@
 // The only source of randomness in the simulation. Our own generator (xoshiro256**, seeded through
 // splitmix64) so a seed replays the same game with every compiler and standard library.
 
+#include <array>
 #include <cstdint>
 
 namespace xl {
+
+// The generator's whole state, as a save file carries it so that a loaded game goes on drawing
+// exactly what the running one would have drawn.
+using RngState = std::array<std::uint64_t, 4>;
 
 class Rng {
 public:
@@ -18,8 +23,12 @@ public:
     // Int(Rnd × n): uniform integer 0 .. n − 1.
     int below(int n) { return static_cast<int>(Rnd() * n); }
 
+    RngState state() const { return s_; }
+    // False, and nothing changes, for the all-zero state: the generator would draw 0 for ever.
+    bool setState(const RngState& state);
+
 private:
-    std::uint64_t s_[4]{};
+    RngState s_{};
 };
 
 } // namespace xl

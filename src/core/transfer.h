@@ -23,6 +23,10 @@
 //   io.endLine()              the save file ends a line here; the dump ignores it
 //   io.transient(name, v)     shown in the dump, not carried by the save file; v may be of any type
 //   io.transient(name, i, v)  an element of such an array
+//   io.carried(name, v)       a whole number or number the file's fixed order has no place for, but
+//                             that a loaded game needs to go on exactly as the saved one would have
+//                             (a counter of an animation that moves saved sprites): the save file
+//                             carries it after its last line, with the generator's state
 //   io.elsewhere(name, v)     carried by the save file, but on a line of another list; shown here
 //   io.fileOnly(name, i, v)   that other list's side: the file carries the value here, the dump shows
 //                             it with its own record
@@ -63,6 +67,7 @@ struct NullVisitor {
     template <class... A> void operator()(A&&...) {}
     void endLine() {}
     template <class... A> void transient(A&&...) {}
+    template <class... A> void carried(A&&...) {}
     template <class... A> void elsewhere(A&&...) {}
     template <class... A> void fileOnly(A&&...) {}
 };

@@ -16,4 +16,16 @@ void OpenGameWindows(Game& game) {
     for (WindowId id : kGameWindows) OpenWindow(game, id);
 }
 
+void RestoreGameWindows(Game& game) {
+    constexpr int kLastGameWindowPlace = 10;
+    for (int entry = 1; entry <= kLastGameWindowPlace; ++entry) {
+        const auto id = windowAtPlaceSlot(entry);
+        const int show = game.state.windowPlace[static_cast<std::size_t>(entry)].state;
+        if (!id || (show != kWindowOpen && show != kWindowMinimised)) continue;
+        OpenWindow(game, *id);
+        // A front end without windows to minimise keeps the books as the file had them.
+        setWindowShow(game.state, *id, static_cast<WindowShow>(show));
+    }
+}
+
 } // namespace xl

@@ -12,5 +12,8 @@ void CloseGameWindows(Game& game);
 // Opens, without blocking, the scene window, the tool window, the own-titles window and the staff
 // list, in this order.
 void OpenGameWindows(Game& game);
+// A loaded game's windows: every entry 1..10 of the placement table that stood open or minimised is
+// opened in entry order; the front end puts it back where the entry says.
+void RestoreGameWindows(Game& game);
 
 } // namespace xl

@@ -128,7 +128,7 @@ std::optional<std::string> companyNameProblem(std::string_view name) {
 
 std::unique_ptr<Game> DetachedGame(Game& running) {
     // A new Game's state is what ClearAllState leaves, the sound setting aside.
-    auto built = std::make_unique<Game>(running.ui, running.clock, 0, running.paths);
+    auto built = std::make_unique<Game>(running.ui, running.clock, running.startSeed, running.paths);
     built->rng = running.rng;
     built->state.soundOff = running.state.soundOff;
     return built;

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/status_timer.h"
+#include "core/window_state.h"
 #include "ui/assets.h"
 #include "ui/backdrop_area.h"
 #include "ui/frame_driver.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDateTime>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -28,6 +30,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace xl::ui {
 
@@ -122,9 +126,10 @@ QAction* MainWindow::addWindowItem(QMenu* menu, const QString& name, const QStri
 }
 
 void MainWindow::showWindow(WindowId id, bool toggles) {
-    if (windowInfo(id).kind == WindowKind::Modal)
-        windows_->runModal(id);
-    else if (toggles)
+    if (windowInfo(id).kind == WindowKind::Modal) {
+        const Answer a = windows_->runModal(id);
+        if (id == WindowId::LoadGame && a.accepted) enterLoadedGame();
+    } else if (toggles)
         windows_->toggle(id);
     else
         windows_->open(id);
@@ -305,6 +310,46 @@ QSize MainWindow::gameSize() const {
     const QSize needed = used.isValid() ? QSize(used.right() + 1, used.bottom() + 1) + chrome : QSize();
     return kGameSize.expandedTo(
         needed.boundedTo(QSize(kGameSize.width() * 3 / 2, kGameSize.height() * 3 / 2)));
+}
+
+void MainWindow::enterLoadedGame() {
+    enterGame();
+    const WindowPlace& place = game_.state.windowPlace[kMainWindowPlace];
+    if (place.state == kWindowMinimised) {
+        showMaximized();
+        return;
+    }
+    if (isMaximized() || isMinimized()) showNormal();
+    if (!hasRecordedRect(place)) return;
+    // The saved frame, kept on the screen in case the file came from a larger one.
+    QRect frame(place.left / kTwipsPerPixel, place.top / kTwipsPerPixel, place.width / kTwipsPerPixel,
+                place.height / kTwipsPerPixel);
+    const QSize border = frameGeometry().size() - size();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        frame.setSize(frame.size().expandedTo(minimumSizeHint() + border).boundedTo(avail.size()));
+        frame.moveLeft(std::clamp(frame.left(), avail.left(),
+                                  std::max(avail.left(), avail.right() + 1 - frame.width())));
+        frame.moveTop(
+            std::clamp(frame.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height())));
+    }
+    resize(frame.size() - border);
+    move(frame.topLeft());
+}
+
+void MainWindow::recordPlacement() {
+    GameState& s = game_.state;
+    const QRect f = frameGeometry();
+    recordMainWindowRect(s, {.top = f.top() * kTwipsPerPixel,
+                             .left = f.left() * kTwipsPerPixel,
+                             .width = f.width() * kTwipsPerPixel,
+                             .height = f.height() * kTwipsPerPixel});
+    windows_->recordPlacement();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) setMainWindowMaximised(game_.state, isMaximized());
 }
 
 void MainWindow::newGame() {

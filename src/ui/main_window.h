@@ -37,6 +37,11 @@ public:
     void enterGame();
     // Closes every child window of the running game.
     void closeGameWindows();
+    // A loaded game: the in-game frame, and the main window where the save found it.
+    void enterLoadedGame();
+    // Where the main window and every open game window stand, into the placement table; saving
+    // does this first.
+    void recordPlacement();
 
     QMdiArea* mdiArea() const;
     FrameDriver* frameDriver() const { return driver_; }
@@ -54,6 +59,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void buildMenus();

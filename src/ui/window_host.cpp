@@ -6,6 +6,9 @@
 
 #include <QEvent>
 #include <QMdiArea>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace xl::ui {
 
@@ -28,6 +31,10 @@ QWidget* WindowHost::open(WindowId id) {
     const WindowView* view = windowView(id);
     if (!view || !view->makeChild) return nullptr;
     if (view->floating) return openFloating(id);
+    // A closed window whose entry says it stands open or minimised is a loaded game's: the books
+    // are read before opening rewrites them.
+    const WindowPlace* entry = windowPlaceOf(game_.state, id);
+    const WindowPlace saved = entry ? *entry : WindowPlace{};
     auto* w = new QMdiSubWindow;
     w->setObjectName(QString::fromUtf8(windowInfo(id).form.data(), qsizetype(windowInfo(id).form.size())));
     w->setWidget(view->makeChild(game_, *this));
@@ -45,6 +52,7 @@ QWidget* WindowHost::open(WindowId id) {
     setWindowShow(game_.state, id, kWindowOpen);
     w->show();
     if (view->place) view->place(*this, w);
+    if (saved.state == kWindowOpen || saved.state == kWindowMinimised) restorePlace(w, id, saved);
     return w;
 }
 
@@ -60,6 +68,38 @@ QWidget* WindowHost::openFloating(WindowId id) {
     setWindowShow(game_.state, id, kWindowOpen);
     w->show();
     return w;
+}
+
+void WindowHost::restorePlace(QMdiSubWindow* w, WindowId id, const WindowPlace& saved) {
+    // Once the load has finished: the main window takes its saved size after its windows are back,
+    // and the places are kept within the area it then has.
+    QTimer::singleShot(0, w, [this, w, id, saved] {
+        if (hasRecordedRect(saved)) {
+            if (windowInfo(id).savesSize && saved.width > 0 && saved.height > 0)
+                w->resize(QSize(saved.width / kTwipsPerPixel, saved.height / kTwipsPerPixel)
+                              .expandedTo(w->minimumSize())
+                              .boundedTo(w->maximumSize()));
+            // Within reach, whatever the file says: a window out of the area would be lost.
+            const QSize room = area_->viewport()->size();
+            w->move(std::clamp(saved.left / kTwipsPerPixel, 0, std::max(0, room.width() - 40)),
+                    std::clamp(saved.top / kTwipsPerPixel, 0, std::max(0, room.height() - 20)));
+        }
+        if (saved.state == kWindowMinimised) w->showMinimized();
+    });
+}
+
+void WindowHost::recordPlacement() {
+    for (const WindowInfo& info : windowTable()) {
+        QMdiSubWindow* w = window(info.id);
+        // A minimised window keeps the place it had when it was last recorded open.
+        if (!w || info.placeSlot < 0 || w->isMinimized()) continue;
+        const QRect r = w->geometry();
+        recordWindowRect(game_.state, info.id,
+                         {.top = r.top() * kTwipsPerPixel,
+                          .left = r.left() * kTwipsPerPixel,
+                          .width = r.width() * kTwipsPerPixel,
+                          .height = r.height() * kTwipsPerPixel});
+    }
 }
 
 void WindowHost::close(WindowId id) {

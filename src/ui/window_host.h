@@ -34,6 +34,8 @@ public:
     void toggle(WindowId id);
     // Runs a modal window the player opened from a menu or an icon.
     Answer runModal(WindowId id);
+    // Where every open window stands, into the placement table (twips, as a save keeps them).
+    void recordPlacement();
 
     QMdiSubWindow* window(WindowId id) const { return windows_[index(id)]; }
     // A floating child window (WindowView::floating), which is its own content.
@@ -57,6 +59,8 @@ private:
     static std::size_t index(WindowId id) { return static_cast<std::size_t>(id); }
     static void bringBack(QWidget* w);
     QWidget* openFloating(WindowId id);
+    // A window of a loaded game goes back where its entry says, minimised if it was.
+    void restorePlace(QMdiSubWindow* w, WindowId id, const WindowPlace& saved);
     void forget(QWidget* w);
 
     Game& game_;

@@ -33,6 +33,7 @@ const WindowView* windowView(WindowId id) {
         addShellViews(views);
         addDevViews(views);
         addMarketViews(views);
+        addWorldViews(views);
         std::array<std::optional<WindowView>, kWindowCount> t;
         for (WindowView& v : views) t[static_cast<std::size_t>(v.id)] = std::move(v);
         return t;

@@ -1,6 +1,9 @@
 // xingli-sim's command line, run as the real program: a mistake must cost one clear line and a
 // non-zero exit before any frame is played, never a silently different run.
 
+#include "app/state_json.h"
+#include "core/game_state.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -28,6 +31,22 @@ struct SimResult {
     std::string out;
     std::string err;
 };
+
+// Only what a save file holds: the rest (window state, animation counters) starts afresh on a load.
+void keepSaved(nlohmann::json& j, const nlohmann::json& saved) {
+    if (j.is_object() && saved.is_object()) {
+        for (auto it = j.begin(); it != j.end();) {
+            if (!saved.contains(it.key())) {
+                it = j.erase(it);
+                continue;
+            }
+            keepSaved(it.value(), saved.at(it.key()));
+            ++it;
+        }
+    } else if (j.is_array() && saved.is_array() && !saved.empty()) {
+        for (std::size_t k = 0; k < j.size(); ++k) keepSaved(j[k], saved[std::min(k, saved.size() - 1)]);
+    }
+}
 
 std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -126,7 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NameOf200Characters", {"--new", std::string(200, 'a')}, "会社的名称最多只能输入10个字。"},
         BadInput{
             "DumpIntoAMissingFolder", {"--dump-json", "@missing/state.json"}, "--dump-json: cannot write"},
-        BadInput{"DumpOntoAFolder", {"--dump-json", "@"}, "Is a directory"}),
+        BadInput{"DumpOntoAFolder", {"--dump-json", "@"}, "Is a directory"},
+        BadInput{"LoadAMissingFile", {"--load", "@GameSave0.QX2"}, "--load"},
+        BadInput{"LoadAFolder", {"--load", "@"}, "cannot read the file"},
+        BadInput{"LoadAndNew", {"--load", "@GameSave0.QX2", "--new", "甲"}, "excludes"},
+        BadInput{"SaveIntoAMissingFolder", {"--save", "@missing/GameSave0.QX2"}, "--save: no folder"},
+        BadInput{"SaveOntoAFolder", {"--save", "@"}, "--save: not a file name"},
+        BadInput{"SaveABeginnersGame", {"--beginner", "--save", "@GameSave0.QX2"}, "excludes"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 TEST_F(SimRun, VerboseLinesLeaveTheJsonOnStandardOutputWhole) {
@@ -151,6 +176,35 @@ TEST_F(SimRun, DumpToAFileReplacesWhatWasThere) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(nlohmann::json::parse(slurp(file)).at("CompanyState").at("companyName"), "星砾工房");
+}
+
+// Saved after three weeks and played on for three more from the file: the same game as six weeks
+// played at once, but for what the file does not carry: the process's own clock, the last speaker's
+// portrait and the staff list window's redraw flags.
+TEST_F(SimRun, ASaveLoadedByTheRunnerGoesOnAsTheGameWould) {
+    const std::string save = (dir / "GameSave0.QX2").string();
+    const std::string whole = (dir / "whole.json").string(), resumed = (dir / "resumed.json").string();
+    ASSERT_EQ(sim({"--seed", "9", "--staff", "3", "--weeks", "6", "--dump-json", whole}).exitCode, 0);
+    ASSERT_EQ(sim({"--seed", "9", "--staff", "3", "--weeks", "3", "--save", save}).exitCode, 0);
+    const SimResult r = sim({"--load", save, "--weeks", "3", "--dump-json", resumed});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    nlohmann::json a = nlohmann::json::parse(slurp(whole)), b = nlohmann::json::parse(slurp(resumed));
+    const nlohmann::json saved = xl::savedStateToJson(xl::GameState{});
+    for (nlohmann::json* j : {&a, &b}) keepSaved(*j, saved);
+    EXPECT_TRUE(a == b) << nlohmann::json::diff(a, b).dump(1).substr(0, 2000);
+}
+
+TEST_F(SimRun, ADamagedSaveIsRefusedWithItsReason) {
+    const std::string save = (dir / "GameSave1.QX2").string();
+    ASSERT_EQ(sim({"--frames", "10", "--save", save}).exitCode, 0);
+    std::string bytes = slurp(save);
+    bytes.resize(bytes.rfind("\r\n", bytes.size() / 2) + 2);
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;
+    const SimResult r = sim({"--load", save});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_NE(r.err.find("--load " + save + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" on line "), std::string::npos) << r.err;
 }
 
 TEST_F(SimRun, WeeksAndFramesCountTheSameTime) {

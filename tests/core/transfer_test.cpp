@@ -34,6 +34,7 @@ public:
     // A record the file leaves out is still walked by its own list.
     template <class V> void transient(const char*, V& v) { visit(v); }
     template <class V> void transient(const char*, int, V& v) { mark(v); }
+    template <class V> void carried(const char*, V& v) { mark(v); }
     template <class V> void elsewhere(const char*, V& v) { mark(v); }
     template <class V> void fileOnly(const char*, int, V& v) { mark(v); }
 
@@ -189,6 +190,7 @@ public:
         line_.clear();
     }
     template <class... A> void transient(A&&...) {}
+    template <class... A> void carried(A&&...) {}
     template <class... A> void elsewhere(A&&...) {}
     template <class V> void fileOnly(const char* name, int, V&) { add(name); }
     template <class... A> void count(const char* name, A&&...) { add(name); }

@@ -13,8 +13,11 @@ Answer ScriptedUi::ask(const Request& r) {
         conversations.push_back(r.conversation);
         break;
     case WindowId::MessageBox:
-        warnings.push_back(r.text);
-        break;
+        if (r.kind != AskKind::YesNo) {
+            warnings.push_back(r.text);
+            break;
+        }
+        [[fallthrough]]; // the system's question box answers like the game's own
     case WindowId::YesNo:
         questions.push_back(r.text);
         if (script_.yesNo.empty()) return Answer::no();

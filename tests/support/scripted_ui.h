@@ -18,7 +18,9 @@ namespace xl::test {
 using Reply = std::function<Answer(const Request&)>;
 
 struct Script {
-    std::deque<bool> yesNo; // answers in order; once empty every question is answered "否"
+    // Answers to the yes/no window and the system's question box, in order; once empty every
+    // question is answered "否".
+    std::deque<bool> yesNo;
     // Answers per window, in order; a window without (or out of) answers is acknowledged or
     // cancelled: Answer{} with accepted = false.
     std::map<WindowId, std::deque<Reply>> replies;

@@ -17,8 +17,10 @@ namespace xl {
 
 class JsonVisitor {
 public:
-    // top: the dump's top-level object, which receives the qualified names.
-    JsonVisitor(nlohmann::json& object, nlohmann::json& top) : object_(object), top_(top) {}
+    // top: the dump's top-level object, which receives the qualified names. savedOnly leaves out
+    // what a save file does not carry.
+    JsonVisitor(nlohmann::json& object, nlohmann::json& top, bool savedOnly = false)
+        : object_(object), top_(top), savedOnly_(savedOnly) {}
 
     template <class V> void operator()(const char* name, const V& v) { slot(name) = value(v); }
     template <class V> void operator()(const char* name, int i, const V& v) {
@@ -29,8 +31,13 @@ public:
     }
     void endLine() {}
 
-    template <class V> void transient(const char* name, const V& v) { (*this)(name, v); }
-    template <class V> void transient(const char* name, int i, const V& v) { (*this)(name, i, v); }
+    template <class V> void transient(const char* name, const V& v) {
+        if (!savedOnly_) (*this)(name, v);
+    }
+    template <class V> void transient(const char* name, int i, const V& v) {
+        if (!savedOnly_) (*this)(name, i, v);
+    }
+    template <class V> void carried(const char* name, const V& v) { (*this)(name, v); }
     template <class V> void elsewhere(const char* name, const V& v) { (*this)(name, v); }
     template <class V> void fileOnly(const char*, int, const V&) {}
 
@@ -53,7 +60,7 @@ public:
                 list.push_back(row);
             } else {
                 nlohmann::json o = nlohmann::json::object();
-                JsonVisitor sub(o, top_);
+                JsonVisitor sub(o, top_, savedOnly_);
                 fn(sub, row, i);
                 list.push_back(std::move(o));
             }
@@ -62,7 +69,7 @@ public:
     }
     template <class R, class Fn> void record(const char* name, const R& r, Fn fn) {
         nlohmann::json o = nlohmann::json::object();
-        JsonVisitor sub(o, top_);
+        JsonVisitor sub(o, top_, savedOnly_);
         fn(sub, r);
         slot(name) = std::move(o);
     }
@@ -80,7 +87,7 @@ private:
     template <class V> nlohmann::json value(const V& v) {
         if constexpr (Listed<V>) {
             nlohmann::json o = nlohmann::json::object();
-            JsonVisitor sub(o, top_);
+            JsonVisitor sub(o, top_, savedOnly_);
             transfer(sub, v);
             return o;
         } else if constexpr (requires { v.items; v.count; }) {
@@ -94,6 +101,7 @@ private:
 
     nlohmann::json& object_;
     nlohmann::json& top_;
+    bool savedOnly_;
 };
 
 } // namespace xl

@@ -1,5 +1,5 @@
-// The pilot reads every line (printing them with --verbose), agrees to every yes/no question and
-// keeps the warnings it was shown.
+// The pilot reads every line (printing them with --verbose), agrees to every yes/no question (the
+// system's question box too) and keeps the warnings it was shown.
 
 #include "app/autopilot.h"
 #include "app/pilot/pilot.h"
@@ -23,6 +23,10 @@ void addMessageRules(PilotRules& rules) {
         return Answer::yes();
     });
     rules.answer(WindowId::MessageBox, [](Game&, AutoPilot& pilot, const Request& r) {
+        if (r.kind == AskKind::YesNo) {
+            ++pilot.questions;
+            return Answer::yes();
+        }
         pilot.warnings.push_back(r.text);
         return Answer{};
     });

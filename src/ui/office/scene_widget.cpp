@@ -8,7 +8,9 @@ namespace xl::ui {
 SceneWidget::SceneWidget(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
     setObjectName(QStringLiteral("SceneWidget"));
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not WA_OpaquePaintEvent: Qt then skips the game windows that overlap the scene when it redraws
+    // it every frame, and a tool window laid over the scene (as a loaded game may place it) would be
+    // painted over by the office.
     applyLimits();
 }
 

@@ -16,7 +16,13 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// The system's boxes: a warning, or the question box with 否 as its default.
 Answer messageBox(Game&, const Request& r) {
+    if (r.kind == AskKind::YesNo) {
+        const auto answer = QMessageBox::question(ModalDialog::mainWindow(), text(r.caption), text(r.text),
+                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        return answer == QMessageBox::Yes ? Answer::yes() : Answer::no();
+    }
     QMessageBox::warning(ModalDialog::mainWindow(), text(r.caption), text(r.text));
     return Answer{};
 }

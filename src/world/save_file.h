@@ -1,0 +1,75 @@
+#pragma once
+// The save file: one hundred slots GameSave0.QX2 … GameSave99.QX2 beside the program (or in the
+// player's data folder), each the whole state as GBK text in the order of the records' field lists
+// (core/transfer.h): values joined by commas, texts in double quotes, lines ended by CR LF.
+//
+// The writer and the reader are the two visitors of those lists (save_file.cpp); nothing here lists a
+// field. The generator's state follows the last line, so a loaded game draws on exactly as the saved
+// one would have; a reader that stops after the last line never sees it, and a file without it loads
+// all the same.
+
+#include "core/game_state.h"
+#include "core/paths.h"
+#include "core/rng.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace xl {
+
+constexpr int kSaveSlots = 100; // GameSave0 … GameSave99
+inline constexpr const char* kSaveHeader = "星砾工房2";
+// A whole game with every table full stays far below this; anything larger is not a save file and
+// is refused before it is read.
+constexpr std::size_t kMaxSaveFileBytes = 4 * 1024 * 1024;
+
+// What the player is told about a file that cannot be read or written, whatever the cause.
+inline constexpr const char* kReadErrorCaption = "文件读取错误";
+inline constexpr const char* kReadErrorText = "文件读取发生了错误。";
+inline constexpr const char* kWriteErrorText = "关闭文件的时候发生了错误，请重试一次。";
+
+// "GameSave" + slot + ".QX2"; slot must be 0..99.
+std::string saveSlotFileName(int slot);
+// The slot's file in the folders the game reads from, the writable one first; a name that differs
+// only in case (a copy from another system) counts. nullopt when the slot is empty or out of range.
+std::optional<std::filesystem::path> findSaveSlot(const Paths& paths, int slot);
+// Where saving to the slot writes: its existing file in the data folder, else a new one there.
+std::filesystem::path saveSlotTarget(const Paths& paths, int slot);
+
+// The whole file for a state and its generator, or nullopt with the reason when the state holds
+// something the file cannot carry (a text GBK lacks, a quote, a number that is not finite).
+std::optional<std::string> saveFileBytes(const GameState& state, const Rng& rng,
+                                         std::string* problem = nullptr);
+// Writes the file atomically: the slot's previous file stays whole until the new one is complete.
+// nullopt on success, else the reason.
+std::optional<std::string> writeSaveFile(const std::filesystem::path& file, const GameState& state,
+                                         const Rng& rng);
+
+// Reads a whole file over `state`, which a new-game setup has just built, and checks the result; the
+// generator's state, when the file carries one, lands in `rng`. nullopt on success, else the reason
+// (the field and the line). On failure `state` is partly overwritten and must be thrown away.
+std::optional<std::string> readSaveBytes(std::string_view bytes, GameState& state,
+                                         std::optional<RngState>& rng);
+// The file's bytes, refused without reading when it is larger than kMaxSaveFileBytes.
+std::optional<std::string> readSaveFileBytes(const std::filesystem::path& file,
+                                             std::string* problem = nullptr);
+
+// What the slot lists show of a file: the values of its third line.
+struct SavePreview {
+    double funds = 0;
+    std::string companyName;
+    int year = 0;
+    int month = 0;
+    int week = 0;
+};
+
+// Reads the preview from the file's first three lines. False when they cannot be read whole; the
+// preview then holds the values read before the fault.
+bool readSavePreview(const std::filesystem::path& file, SavePreview& preview);
+// The same from the first bytes of a file (64 KiB are more than enough).
+bool readSavePreviewBytes(std::string_view data, SavePreview& preview);
+
+} // namespace xl
