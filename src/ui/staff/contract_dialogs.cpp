@@ -171,22 +171,10 @@ RenewalDialog::RenewalDialog(Game& game, RenewalWindowModel* model, QWidget* par
     buttons->addWidget(decideButton);
 
     auto* left = new QVBoxLayout;
-    left->setSpacing(2);
     left->addWidget(heads);
     left->addWidget(area);
     left->addLayout(sums);
-    left->addStretch();
-    auto* details = new QVBoxLayout;
-    details->addWidget(panel_);
-    details->addStretch();
-    auto* sides = new QHBoxLayout;
-    sides->addLayout(left);
-    sides->addSpacing(10);
-    sides->addLayout(details);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->addLayout(sides);
-    layout->addLayout(buttons);
+    layOutPersonPicker(this, left, panel_, buttons);
 
     showChecks();
     pickRow(0);

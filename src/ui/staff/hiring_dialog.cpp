@@ -112,21 +112,9 @@ HiringDialog::HiringDialog(Game& game, QWidget* parent) : ModalDialog(game, pare
     buttons->addWidget(cancel);
 
     auto* left = new QVBoxLayout;
-    left->setSpacing(2);
     left->addWidget(heads);
     left->addWidget(listArea);
-    left->addStretch();
-    auto* details = new QVBoxLayout;
-    details->addWidget(panel_);
-    details->addStretch();
-    auto* sides = new QHBoxLayout;
-    sides->addLayout(left);
-    sides->addSpacing(10);
-    sides->addLayout(details);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->addLayout(sides);
-    layout->addLayout(buttons);
+    layOutPersonPicker(this, left, panel_, buttons);
 
     pickRow(0);
     // The arrow keys move through the candidates from the start.

@@ -464,4 +464,20 @@ QString PersonPanel::skillLineText(int line) const {
     return line >= 0 && line < shownLines_ ? lines_[static_cast<std::size_t>(line)]->text() : QString();
 }
 
+void layOutPersonPicker(QWidget* window, QVBoxLayout* list, PersonPanel* panel, QLayout* buttons) {
+    list->setSpacing(2);
+    list->addStretch();
+    auto* details = new QVBoxLayout;
+    details->addWidget(panel);
+    details->addStretch();
+    auto* sides = new QHBoxLayout;
+    sides->addLayout(list);
+    sides->addSpacing(10);
+    sides->addLayout(details);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addLayout(sides);
+    layout->addLayout(buttons);
+}
+
 } // namespace xl::ui

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QLayout;
 class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
@@ -191,6 +192,10 @@ private:
     int extra_ = 0;
     bool keyboard_ = false;
 };
+
+// The hire, renewal and contract windows: their list on the left, the chosen person beside it, the
+// buttons below both.
+void layOutPersonPicker(QWidget* window, QVBoxLayout* list, PersonPanel* panel, QLayout* buttons);
 
 // Column pictures of the ability lists: 0 fun, 1 graphics, 2 music, 3 originality, 4 accuracy. The
 // lists that use them (hire, staff list) call originality 意外性.
