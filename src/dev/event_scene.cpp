@@ -4,7 +4,10 @@
 #include "dev/advertising.h"
 #include "dev/alpha_beta.h"
 #include "dev/challenge.h"
+#include "dev/consumer_group.h"
+#include "dev/incident_scenes.h"
 #include "dev/planning_meeting.h"
+#include "dev/tenant_scenes.h"
 
 #include <array>
 
@@ -43,15 +46,15 @@ constexpr std::array<SceneScript, kSceneKindCount> kScripts = {{
     alphaMeetingScript,          // kSceneAlphaMeeting
     betaMeetingScript,           // kSceneBetaMeeting
     fatalBugScript,              // kSceneFatalBug
-    nullptr,                     // kSceneMagazine
-    nullptr,                     // kSceneImageSpace
-    nullptr,                     // kSceneBreakdown
+    magazineScript,              // kSceneMagazine
+    imageSpaceScript,            // kSceneImageSpace
+    breakdownScript,             // kSceneBreakdown
     challengeSuccessScript,      // kSceneChallengeSuccess
-    nullptr,                     // kSceneConsumerCheck
-    nullptr,                     // kSceneConsumerVerdict
-    nullptr,                     // kSceneLawyerTransport
-    nullptr,                     // kSceneLawyerRetail
-    nullptr,                     // kSceneFate
+    consumerCheckScript,         // kSceneConsumerCheck
+    consumerVerdictScript,       // kSceneConsumerVerdict
+    transportTalksScript,        // kSceneLawyerTransport
+    retailTalksScript,           // kSceneLawyerRetail
+    fateScript,                  // kSceneFate
     nullptr,                     // kScenePublisherTalks
     challengeGreatSuccessScript, // kSceneChallengeGreatSuccess
 }};

@@ -4,12 +4,11 @@
 #include "core/messages.h"
 #include "core/money_text.h"
 #include "core/purchase.h"
+#include "dev/consumer_group.h"
 
 namespace xl {
 
 namespace {
-
-constexpr int kRecalled = 2; // GameTitle.recallState
 
 int selectedTitle(const GameState& s) {
     return s.selectedTitle >= 0 && s.selectedTitle < s.titles.count ? s.selectedTitle : -1;
@@ -67,7 +66,7 @@ void openReshipment(Game& game) {
     GameState& s = game.state;
     const int t = selectedTitle(s);
     if (t < 0) return;
-    if (s.titles[t].recallState == kRecalled) {
+    if (s.titles[t].recallState == kRecallOrdered) {
         SecretarySays(game, kRecalledLine);
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/autopilot.h"
 #include "app/state_json.h"
+#include "dev/event_scene.h"
 #include "game/new_game.h"
 #include "game/step_frame.h"
 
@@ -161,6 +162,23 @@ TEST(Headless, CalendarStaysValidForTwoYears) {
     }
     EXPECT_EQ(r.game->state.calendar.year, 3);
     EXPECT_EQ(r.game->state.calendar.month, 4);
+}
+
+// A broken room is repaired only while the funds keep a reserve of 50,000,000 afterwards; below it
+// the pilot declines at once instead of asking for a repair it cannot pay for again and again.
+TEST(Headless, ThePilotRepairsABrokenRoomOnlyWhenItKeepsItsReserve) {
+    const std::pair<double, bool> cases[] = {{60'000'000, true}, {59'999'999, false}, {5'000'000, false}};
+    for (const auto& [funds, repaired] : cases) {
+        PilotedRun run(3, 2);
+        GameState& s = run.game->state;
+        s.company.funds = funds;
+        s.incidentRoom = 1;
+        const std::uint64_t questions = run.pilot.questions;
+        startScene(*run.game, kSceneBreakdown);
+        EXPECT_EQ(run.pilot.questions, questions + 1) << funds;
+        EXPECT_EQ(s.company.funds, repaired ? funds - 10'000'000 : funds) << funds;
+        EXPECT_EQ(s.devRooms[1].outOfService, repaired ? 0 : 1) << funds;
+    }
 }
 
 TEST(Headless, DumpUsesTheGamesFieldNames) {

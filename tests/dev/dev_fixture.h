@@ -11,7 +11,11 @@
 #include "office/office_walk.h"
 #include "scripted_ui.h"
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace xl::test {
 
@@ -20,6 +24,20 @@ inline Answer playScene(const Request& r) {
     auto* scene = dynamic_cast<SceneWindowModel*>(r.model);
     for (int t = 0; scene && !scene->closed() && t < 1000; ++t) scene->tick();
     return Answer{};
+}
+
+// Reseeds the generator so that its next draws Int(Rnd × n) come out as listed, {n, value} each.
+inline void nextDraws(Game& game, std::initializer_list<std::pair<int, int>> draws) {
+    for (std::uint64_t seed = 1; seed < 1'000'000; ++seed) {
+        Rng probe(seed);
+        bool fits = true;
+        for (const auto& [n, value] : draws) fits = fits && probe.below(n) == value;
+        if (fits) {
+            game.rng.reseed(seed);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no seed draws that";
 }
 
 struct Studio {

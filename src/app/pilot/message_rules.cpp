@@ -1,12 +1,27 @@
 // The pilot reads every line (printing them with --verbose), agrees to every yes/no question (the
-// system's question box too) and keeps the warnings it was shown.
+// system's question box too) and keeps the warnings it was shown, with one exception:
+// - a broken development room is repaired (10,000,000 円) only when the funds still hold a reserve of
+//   50,000,000 円 afterwards; otherwise the room stays out of service for five weeks. So the pilot
+//   never asks for a repair it cannot pay, and the breakdown scene never plays over and over.
 
 #include "app/autopilot.h"
 #include "app/pilot/pilot.h"
+#include "dev/incident_scenes.h"
 
 #include <cstdio>
 
 namespace xl {
+
+namespace {
+
+constexpr double kRepairReserve = 50'000'000;
+
+bool agrees(const Game& game, const Request& r) {
+    if (r.text == kRepairQuestion) return game.state.company.funds - kRepairCost >= kRepairReserve;
+    return true;
+}
+
+} // namespace
 
 void addMessageRules(PilotRules& rules) {
     rules.answer(WindowId::Conversation, [](Game&, AutoPilot& pilot, const Request& r) {
@@ -17,10 +32,11 @@ void addMessageRules(PilotRules& rules) {
                 std::fprintf(stderr, "[%s] %s: %s\n", c.caption.c_str(), c.speaker.c_str(), line.c_str());
         return Answer{};
     });
-    rules.answer(WindowId::YesNo, [](Game&, AutoPilot& pilot, const Request& r) {
+    rules.answer(WindowId::YesNo, [](Game& game, AutoPilot& pilot, const Request& r) {
         ++pilot.questions;
-        if (pilot.verbose) std::fprintf(stderr, "[应答] %s -> 是\n", r.text.c_str());
-        return Answer::yes();
+        const bool yes = agrees(game, r);
+        if (pilot.verbose) std::fprintf(stderr, "[应答] %s -> %s\n", r.text.c_str(), yes ? "是" : "否");
+        return yes ? Answer::yes() : Answer::no();
     });
     rules.answer(WindowId::MessageBox, [](Game&, AutoPilot& pilot, const Request& r) {
         if (r.kind == AskKind::YesNo) {
