@@ -12,17 +12,28 @@ namespace xl {
 
 Answer AutoPilot::ask(const Request& r) {
     const Policy& policy = pilotRules().answers[static_cast<std::size_t>(r.window)];
-    if (!policy || !game_) return Answer{};
-    return policy(*game_, *this, r);
+    if (!game_) return Answer{};
+    readGuide(*game_, *this);
+    if (!policy) return Answer{};
+    const Answer answer = policy(*game_, *this, r);
+    readGuide(*game_, *this);
+    return answer;
 }
 
 void AutoPilot::play(Game& game) {
-    for (const Move& move : pilotRules().moves) move(game, *this);
+    // The guide is read before and after every move: one move can take it on by more than one stage.
+    readGuide(game, *this);
+    for (const Move& move : pilotRules().moves) {
+        move(game, *this);
+        readGuide(game, *this);
+    }
 }
 
 void AutoPilot::openWindow(WindowId id) {
     open_.insert(id);
-    if (game_) setWindowShow(game_->state, id, kWindowOpen);
+    if (!game_) return;
+    setWindowShow(game_->state, id, kWindowOpen);
+    if (id == WindowId::Guide) readGuide(*game_, *this);
 }
 
 void AutoPilot::closeWindow(WindowId id) {

@@ -47,6 +47,9 @@ public:
         std::array<int, 4> scores{};
     };
     std::vector<ReviewSeen> reviews;
+    // The beginner guide's stages whose text the pilot has read, in order, and the last one it saw.
+    std::vector<int> guideStagesRead;
+    int guideStageRead = -1;
 
 private:
     Game* game_ = nullptr;

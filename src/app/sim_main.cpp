@@ -176,6 +176,9 @@ int main(int argc, char** argv) {
                 return 1;
             }
         } else {
+            // As the new-game windows do it: the mode first (the beginner's introduction and guide),
+            // then the company's name.
+            if (opt.beginner) xl::StartBeginnerMode(*game);
             xl::StartNewGame(*game, opt.companyName, opt.beginner);
         }
         if (opt.staff > 0) pilot.hireUpTo(*game, static_cast<int>(opt.staff));

@@ -1,12 +1,15 @@
 #include "app/autopilot.h"
 #include "app/state_json.h"
+#include "core/beginner_stage.h"
 #include "dev/event_scene.h"
 #include "game/new_game.h"
 #include "game/step_frame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace xl {
 namespace {
@@ -148,6 +151,50 @@ TEST(Headless, SameSeedReleasesTheSameGameWithTheSameReviews) {
     ASSERT_EQ(a.pilot.reviews.size(), b.pilot.reviews.size());
     for (std::size_t k = 0; k < a.pilot.reviews.size(); ++k)
         EXPECT_EQ(a.pilot.reviews[k].scores, b.pilot.reviews[k].scores);
+}
+
+// A beginner game played by the pilot alone: it does what the guide asks, in the guide's order, and
+// reads every stage's text once. A normal game leaves the guide alone.
+TEST(Headless, ThePilotFollowsTheBeginnerGuideToItsEnd) {
+    for (const std::uint64_t seed : {1u, 4u}) {
+        for (const bool beginner : {true, false}) {
+            AutoPilot pilot;
+            ManualClock clock;
+            Game game(pilot, clock, seed);
+            pilot.attach(&game);
+            if (beginner) StartBeginnerMode(game);
+            StartNewGame(game, "测试", beginner);
+            const GameState& s = game.state;
+            int employedAtStart = 0;
+            double reshipped = 0;
+            for (int f = 0; f < 48 * framesPerWeek(s) && s.beginnerStage != kGuideDone; ++f) {
+                clock.now += kFrameMs;
+                const double stock = s.titles.count > 0 ? s.titles[0].stock : 0;
+                pilot.play(game);
+                if (s.beginnerStage == kGuideDone) reshipped = s.titles[0].stock - stock;
+                ASSERT_EQ(stepFrame(game), FrameResult::Continue);
+                if (employedAtStart == 0 && s.devRooms[0].state != 0)
+                    for (const StaffMember& p : s.people) employedAtStart += p.employed;
+            }
+            if (!beginner) {
+                EXPECT_EQ(s.beginnerStage, kNormalGame);
+                EXPECT_TRUE(pilot.guideStagesRead.empty());
+                continue;
+            }
+            ASSERT_EQ(s.beginnerStage, kGuideDone) << "seed " << seed << ": within the first year";
+            EXPECT_EQ(employedAtStart, 4) << "the team is hired before the first room starts";
+            // Every stage once and in order; only shipping from the desk may be skipped.
+            std::vector<int> expected;
+            for (int stage = kGuideCompanyName; stage <= kGuideDone; ++stage) expected.push_back(stage);
+            if (std::find(pilot.guideStagesRead.begin(), pilot.guideStagesRead.end(), kGuideShipFromDesk) ==
+                pilot.guideStagesRead.end())
+                std::erase(expected, kGuideShipFromDesk);
+            EXPECT_EQ(pilot.guideStagesRead, expected) << "seed " << seed;
+            ASSERT_EQ(s.titles.count, 1);
+            EXPECT_EQ(s.titles[0].status, 2);
+            EXPECT_GE(reshipped, 100) << "the guide's last step is a reshipment of the first game";
+        }
+    }
 }
 
 TEST(Headless, CalendarStaysValidForTwoYears) {

@@ -2,7 +2,9 @@
 // non-zero exit before any frame is played, never a silently different run.
 
 #include "app/state_json.h"
+#include "core/beginner_stage.h"
 #include "core/game_state.h"
+#include "staff/beginner_guide.h"
 
 #include <nlohmann/json.hpp>
 
@@ -161,6 +163,23 @@ TEST_F(SimRun, VerboseLinesLeaveTheJsonOnStandardOutputWhole) {
     EXPECT_NE(r.err.find("[新入社员]"), std::string::npos) << r.err;
     const nlohmann::json state = nlohmann::json::parse(r.out); // throws on anything but the JSON
     EXPECT_EQ(state.at("GameCalendar").at("week"), 2);
+}
+
+// The beginner's run prints the guide as a player reads it: the introduction, then every stage's text
+// in order, ending with the last one.
+TEST_F(SimRun, VerboseBeginnerRunPrintsTheGuideInOrder) {
+    const SimResult r = sim({"--beginner", "--weeks", "48", "--verbose"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::size_t at = r.err.find("[初学者模式] 初学者模式: 初学者模式将对游戏的各项操作进行说明。");
+    ASSERT_NE(at, std::string::npos) << r.err;
+    for (const int stage : {xl::kGuideCompanyName, xl::kGuideHire, xl::kGuideSeatStaff, xl::kGuideChooseTheme,
+                            xl::kGuideDebugOrRelease, xl::kGuideReship, xl::kGuideDone}) {
+        const std::string line = "[初学者模式] " + std::string(xl::guideText(stage)) + "\n";
+        const std::size_t next = r.err.find(line, at);
+        ASSERT_NE(next, std::string::npos) << "stage " << stage << " after offset " << at;
+        EXPECT_EQ(r.err.find(line, next + 1), std::string::npos) << "stage " << stage << " once";
+        at = next;
+    }
 }
 
 TEST_F(SimRun, DumpWithoutAFileGoesToStandardOutput) {

@@ -1,10 +1,13 @@
 // The beginner guide's stage moves only when the player does what the current stage asks. Each
-// trigger has one row below; a window that moves the guide adds its row when it lands.
+// trigger has one row below, tried at every stage; naming the company, whose stage the new game sets
+// itself, has its own test further down.
 
 #include "core/beginner_stage.h"
 #include "dev/alpha_beta.h"
 #include "dev/completion.h"
 #include "dev/dev_room.h"
+#include "dev/planning_meeting.h"
+#include "dev/project_setup.h"
 #include "dev/release.h"
 #include "dev/reshipment.h"
 #include "game/new_game.h"
@@ -12,6 +15,7 @@
 #include "office/selection.h"
 #include "scripted_ui.h"
 #include "staff/beginner_guide.h"
+#include "staff/contracts.h"
 #include "staff/hiring.h"
 
 #include <gtest/gtest.h>
@@ -23,58 +27,94 @@ namespace {
 
 using test::TestGame;
 
+// A trigger that no stage moves on: the same action done elsewhere than the guide asks.
+constexpr int kNoStage = -100;
+
 struct Trigger {
     const char* name; // the test's name
     int at;
     int to;
-    std::function<void(Game&)> fire;
+    std::function<void(TestGame&)> fire;
 };
 
+// Opens the project set-up window in a normal game and only then puts the guide at the test's stage:
+// the player presses 企划会议 in a window that is already open.
+void pressMeetingInAnOpenSetup(TestGame& t) {
+    const int stage = t.s().beginnerStage;
+    t.s().beginnerStage = kNormalGame;
+    ProjectSetupWindow window(*t.game);
+    t.s().beginnerStage = stage;
+    window.confirm();
+}
+
+// Every action the guide waits for, driven through what the player's click calls.
 const Trigger kTriggers[] = {
-    {"OpeningTheHiringWindow", kGuideHire, kGuideOpenRoom, [](Game& g) { HiringWindowModel window(g); }},
-    {"RightClickInTheSceneWithAFigureSelected", kGuideSeatStaff, kGuideWaitAlpha,
-     [](Game& g) {
-         selectEmployee(g.state, 0);
-         sceneRightDown(g, 296, 182); // a desk of the first development room
+    {"OpeningTheHiringWindow", kGuideHire, kGuideOpenRoom,
+     [](TestGame& t) { HiringWindowModel window(*t.game); }},
+    {"OpeningTheRenewalWindow", kGuideHire, kGuideOpenRoom,
+     [](TestGame& t) { RenewalWindowModel window(*t.game); }},
+    {"ClickingTheFirstRoomsBoard", kGuideOpenRoom, kGuideMeeting,
+     [](TestGame& t) {
+         t.ui.reply(WindowId::ProjectKind, [](const Request&) { return Answer::chose(kOwnGame); });
+         ClickRoomBoard(*t.game, 0); // the set-up window opens and is closed unanswered
      }},
-    {"OpeningTheAlphaWindow", kGuideWaitAlpha, kGuideChooseTheme, [](Game& g) { openAlphaWindow(g); }},
+    {"PressingThePlanningMeeting", kGuideMeeting, kGuideDecide, pressMeetingInAnOpenSetup},
+    {"DecidingDevelopment", kGuideDecide, kGuideSeatStaff,
+     [](TestGame& t) {
+         t.ui.reply(WindowId::PlanningDoc, [](const Request&) { return Answer::chose(kDecideDevelopment); });
+         openPlanningDocument(*t.game);
+     }},
+    {"RightClickInTheSceneWithAFigureSelected", kGuideSeatStaff, kGuideWaitAlpha,
+     [](TestGame& t) {
+         selectEmployee(t.s(), 0);
+         sceneRightDown(*t.game, 296, 182); // a desk of the first development room
+     }},
+    {"RightClickInTheSceneWithNobodySelected", kNoStage, kNoStage,
+     [](TestGame& t) { sceneRightDown(*t.game, 296, 182); }},
+    {"OpeningTheAlphaWindow", kGuideWaitAlpha, kGuideChooseTheme,
+     [](TestGame& t) { openAlphaWindow(*t.game); }},
     {"ConfirmingAContent", kGuideChooseTheme, kGuideWaitBeta,
-     [](Game& g) {
-         AlphaWindow window(g, {0});
+     [](TestGame& t) {
+         AlphaWindow window(*t.game, {0});
          window.proceed();
      }},
-    {"OpeningTheBetaWindow", kGuideWaitBeta, kGuideChooseGenre, [](Game& g) { openBetaWindow(g); }},
+    {"OpeningTheBetaWindow", kGuideWaitBeta, kGuideChooseGenre, [](TestGame& t) { openBetaWindow(*t.game); }},
     {"ConfirmingAGenre", kGuideChooseGenre, kGuideWaitCompletion,
-     [](Game& g) {
-         BetaWindow window(g);
+     [](TestGame& t) {
+         BetaWindow window(*t.game);
          window.proceed();
      }},
     {"OpeningTheCompletionWindow", kGuideWaitCompletion, kGuideDebugOrRelease,
-     [](Game& g) { openCompletionWindow(g); }},
+     [](TestGame& t) { openCompletionWindow(*t.game); }},
     {"HuntingBugsInTheCompletionWindow", kGuideDebugOrRelease, kGuideShipFromDesk,
-     [](Game& g) { CompletionWindow(g).huntBugs(); }},
+     [](TestGame& t) { CompletionWindow(*t.game).huntBugs(); }},
     {"ReleasingFromTheCompletionWindow", kGuideDebugOrRelease, kGuideConfirmRelease,
-     [](Game& g) { CompletionWindow(g).release(); }},
+     [](TestGame& t) { CompletionWindow(*t.game).release(); }},
     {"ReleasingFromTheFirstRoomsDeskWindow", kGuideShipFromDesk, kGuideConfirmRelease,
-     [](Game& g) {
-         g.state.devRooms[0].phase = kGameComplete;
-         pressRelease(g, 0);
+     [](TestGame& t) {
+         t.s().devRooms[0].phase = kGameComplete;
+         pressRelease(*t.game, 0);
+     }},
+    {"ReleasingFromTheSecondRoomsDeskWindow", kNoStage, kNoStage,
+     [](TestGame& t) {
+         t.s().devRooms[1].phase = kGameComplete;
+         pressRelease(*t.game, 1);
      }},
     {"ConfirmingTheRelease", kGuideConfirmRelease, kGuideReship,
-     [](Game& g) {
-         g.state.currentRoom = 0;
-         g.state.unitCost = 1000;
-         g.state.shipAmount = 100;
-         ReleaseWindow window(g, "新作");
+     [](TestGame& t) {
+         t.s().currentRoom = 0;
+         t.s().unitCost = 1000;
+         t.s().shipAmount = 100;
+         ReleaseWindow window(*t.game, "新作");
          window.confirm();
      }},
     {"ConfirmingAReshipment", kGuideReship, kGuideDone,
-     [](Game& g) {
-         g.state.titles.append({.name = "旧作", .status = 2});
-         g.state.selectedTitle = 0;
-         g.state.unitCost = 1000;
-         g.state.shipAmount = 100;
-         ReshipmentWindow window(g);
+     [](TestGame& t) {
+         t.s().titles.append({.name = "旧作", .status = 2});
+         t.s().selectedTitle = 0;
+         t.s().unitCost = 1000;
+         t.s().shipAmount = 100;
+         ReshipmentWindow window(*t.game);
          window.confirm();
      }},
 };
@@ -88,7 +128,7 @@ TEST_P(BeginnerTrigger, MovesTheGuideOnFromItsOwnStageOnly) {
         GameState& s = t->s();
         s.beginnerStage = stage;
         s.guideTypedLength = 5;
-        trigger.fire(*t->game);
+        trigger.fire(*t);
         const bool fires = stage == trigger.at;
         EXPECT_EQ(s.beginnerStage, fires ? trigger.to : stage) << "at stage " << stage;
         EXPECT_EQ(s.guideTypedLength == 0, fires) << "the guide queues the new text only when it moved";

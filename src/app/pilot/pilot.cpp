@@ -6,6 +6,8 @@ const PilotRules& pilotRules() {
     static const PilotRules rules = [] {
         PilotRules r;
         addMessageRules(r);
+        // The guide's moves come before the project moves: a beginner hires before the first room starts.
+        addGuideRules(r);
         addDevRules(r);
         addStaffRules(r);
         addMarketRules(r);

@@ -32,8 +32,13 @@ void addMessageRules(PilotRules& rules);
 void addDevRules(PilotRules& rules);
 void addStaffRules(PilotRules& rules);
 void addMarketRules(PilotRules& rules);
+void addGuideRules(PilotRules& rules);
 
 // An employee resting in the lounge that the pilot leaves there for now (staff_rules.cpp).
 bool pilotKeepsResting(const GameState& state, int slot);
+
+// Reads the beginner guide's text when its stage has moved (guide_rules.cpp); the pilot calls it
+// around every window as well, since a window can move the guide on more than once.
+void readGuide(const Game& game, AutoPilot& pilot);
 
 } // namespace xl
