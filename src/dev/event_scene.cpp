@@ -4,6 +4,7 @@
 #include "dev/advertising.h"
 #include "dev/alpha_beta.h"
 #include "dev/challenge.h"
+#include "dev/licence_scenes.h"
 #include "dev/planning_meeting.h"
 
 #include <array>
@@ -38,8 +39,8 @@ constexpr std::array<SceneLook, kSceneKindCount> kLooks = {{
 constexpr std::array<SceneScript, kSceneKindCount> kScripts = {{
     planningMeetingScript,       // kScenePlanningMeeting
     advertisingScript,           // kSceneAdvertising
-    nullptr,                     // kSceneStaffSendOff
-    nullptr,                     // kSceneLicenceTalks
+    staffSendOffScript,          // kSceneStaffSendOff
+    licenceTalksScript,          // kSceneLicenceTalks
     alphaMeetingScript,          // kSceneAlphaMeeting
     betaMeetingScript,           // kSceneBetaMeeting
     fatalBugScript,              // kSceneFatalBug
