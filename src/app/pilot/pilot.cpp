@@ -9,6 +9,7 @@ const PilotRules& pilotRules() {
         addDevRules(r);
         addStaffRules(r);
         addMarketRules(r);
+        addCompanyRules(r);
         return r;
     }();
     return rules;

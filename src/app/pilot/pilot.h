@@ -32,6 +32,7 @@ void addMessageRules(PilotRules& rules);
 void addDevRules(PilotRules& rules);
 void addStaffRules(PilotRules& rules);
 void addMarketRules(PilotRules& rules);
+void addCompanyRules(PilotRules& rules);
 
 // An employee resting in the lounge that the pilot leaves there for now (staff_rules.cpp).
 bool pilotKeepsResting(const GameState& state, int slot);
