@@ -1,5 +1,6 @@
 #include "ui/company/licence_dialogs.h"
 
+#include "core/asset_names.h"
 #include "ui/dev/dev_widgets.h"
 #include "ui/shadow_label.h"
 #include "ui/staff/person_widgets.h"
@@ -8,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,11 +27,15 @@ const std::vector<RowList::Column> kColumns = {
     {228, 74},
 };
 
-// The secretary's speech box: a pale panel with shadowed text.
+// The secretary's speech box: a pale framed panel with shadowed text.
 QFrame* speechBox(ShadowLabel*& text, int width, int height, QWidget* parent) {
     auto* box = new QFrame(parent);
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setStyleSheet(QStringLiteral("QFrame{background:#fffdf3;}"));
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setAutoFillBackground(true);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, QColor(0xff, 0xfd, 0xf3));
+    pal.setColor(QPalette::WindowText, QColor(0x8a, 0x7a, 0x5a));
+    box->setPalette(pal);
     box->setFixedSize(width, height);
     text = new ShadowLabel(box);
     text->setObjectName(QStringLiteral("Label1"));
@@ -40,7 +46,7 @@ QFrame* speechBox(ShadowLabel*& text, int width, int height, QWidget* parent) {
 
 QLabel* secretaryFace(const GameState& s, QWidget* parent) {
     auto* face = new QLabel(parent);
-    face->setFixedSize(88, 88);
+    face->setFixedSize(assets::kPortraitWidth + 4, assets::kPortraitHeight + 4);
     face->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     face->setAlignment(Qt::AlignCenter);
     const int sec = s.company.secretary;
@@ -82,7 +88,7 @@ LicenceDialog::LicenceDialog(Game& game, LicenceWindowModel& model, QWidget* par
     bits_ = new QLabel(this);
     bits_->setObjectName(QStringLiteral("Label4"));
     bits_->setAlignment(Qt::AlignCenter);
-    QFrame* box = speechBox(speech_, 232, 88, this);
+    QFrame* box = speechBox(speech_, 240, assets::kPortraitHeight + 4, this);
 
     auto* negotiateButton = new QPushButton(QStringLiteral("开发许可交涉"), this);
     negotiateButton->setObjectName(QStringLiteral("Command1"));
