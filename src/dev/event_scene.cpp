@@ -6,6 +6,7 @@
 #include "dev/challenge.h"
 #include "dev/consumer_group.h"
 #include "dev/incident_scenes.h"
+#include "dev/licence_scenes.h"
 #include "dev/planning_meeting.h"
 #include "dev/tenant_scenes.h"
 
@@ -41,8 +42,8 @@ constexpr std::array<SceneLook, kSceneKindCount> kLooks = {{
 constexpr std::array<SceneScript, kSceneKindCount> kScripts = {{
     planningMeetingScript,       // kScenePlanningMeeting
     advertisingScript,           // kSceneAdvertising
-    nullptr,                     // kSceneStaffSendOff
-    nullptr,                     // kSceneLicenceTalks
+    staffSendOffScript,          // kSceneStaffSendOff
+    licenceTalksScript,          // kSceneLicenceTalks
     alphaMeetingScript,          // kSceneAlphaMeeting
     betaMeetingScript,           // kSceneBetaMeeting
     fatalBugScript,              // kSceneFatalBug

@@ -13,9 +13,6 @@ namespace xl {
 
 namespace {
 
-constexpr int kCatalogueConsolePictures = 11; // consoles 0..10 have their own picture
-constexpr int kOwnConsolePicture = 11;        // + 2 × form factor + medium
-
 std::string yen(const GameState& s, double amount) {
     return MoneyText(amount, s.moneyFormat) + "円";
 }
@@ -29,12 +26,6 @@ bool validTarget(const GameState& s, int target) {
 }
 
 } // namespace
-
-int consolePicture(const GameState& s, int console) {
-    if (console < kCatalogueConsolePictures) return console < 0 ? 0 : console;
-    const OwnHardware& own = s.ownHardware;
-    return kOwnConsolePicture + 2 * own.formFactor + own.medium;
-}
 
 std::optional<WindowId> ClickRoomBoard(Game& game, int room) {
     if (room < 0 || room >= kProjectRooms) return std::nullopt;

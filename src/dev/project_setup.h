@@ -5,6 +5,7 @@
 // planning document pays when development is decided.
 
 #include "core/game.h"
+#include "world/hardware_rules.h"
 
 #include <optional>
 #include <string>
@@ -16,10 +17,6 @@ constexpr int kProjectRooms = 2; // the office's two development rooms, DevRoom 
 
 // ProjectDraft.kind and DevRoom.kind.
 enum ProjectKind : int { kOwnGame = 0, kSequel = 1, kMangaGame = 2 };
-
-// The console picture (0..14) a window shows for a console: the catalogue's consoles by index, the
-// company's own console by its form and medium.
-int consolePicture(const GameState& state, int console);
 
 // A left click on room r's board in the scene. An idle room starts the project set-up; a busy room's
 // window is returned for the front end to show (brought back, or minimised when it is the active one).

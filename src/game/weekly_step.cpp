@@ -1,5 +1,6 @@
 #include "game/weekly_step.h"
 
+#include "company/licences.h"
 #include "company/loan_repayment.h"
 #include "core/beginner_stage.h"
 #include "core/funds.h"
@@ -21,12 +22,6 @@ void openAwardShow(Game&) {}
 
 // HOOK, filled with the Gamedex trade show: its window (fGMGameDexSn) runs here.
 void openTradeShow(Game&) {}
-
-// The launch window (fGMHardHatubai) comes with the licence windows; until then the secretary says
-// what its 关闭 button makes her say. GameState.launchedHardware names the console.
-void openConsoleLaunchWindow(Game& game, int) {
-    SecretarySays(game, "这是一台很有趣的游戏机，务必要取得它的开发许可。");
-}
 
 bool hasTenant(const GameState& s, int kind) {
     for (const TenantSlot& slot : s.tenantSlots)
@@ -82,7 +77,7 @@ void WeeklyStep(Game& game) {
     }
 
     AnnounceConsoles(game);
-    CountDownConsoles(game, openConsoleLaunchWindow);
+    CountDownConsoles(game, OpenConsoleLaunchWindow);
     countDownRecalls(game);
     GrowInstalledBases(s);
 

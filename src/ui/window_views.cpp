@@ -34,6 +34,7 @@ const WindowView* windowView(WindowId id) {
         addDevViews(views);
         addMarketViews(views);
         addWorldViews(views);
+        addCompanyViews(views);
         std::array<std::optional<WindowView>, kWindowCount> t;
         for (WindowView& v : views) t[static_cast<std::size_t>(v.id)] = std::move(v);
         return t;

@@ -20,6 +20,14 @@ std::string consoleMakerText(const GameState& state, int console) {
     return makerName(h.maker);
 }
 
+int consolePicture(const GameState& state, int console) {
+    constexpr int kCatalogueConsolePictures = 11; // consoles 0..10 have their own picture
+    constexpr int kOwnConsolePicture = 11;        // + 2 × form factor + medium
+    if (console < kCatalogueConsolePictures) return console < 0 ? 0 : console;
+    const OwnHardware& own = state.ownHardware;
+    return kOwnConsolePicture + 2 * own.formFactor + own.medium;
+}
+
 const char* sizeUnit(const GameState& state, int console) {
     switch (state.hardware[console].id) {
     case 0:

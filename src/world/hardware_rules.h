@@ -13,6 +13,9 @@ constexpr int kOwnConsoleId = 11;
 std::string makerName(int maker);
 // Who makes the console, as windows show it: the company itself for its own console.
 std::string consoleMakerText(const GameState& state, int console);
+// The console picture (0..14) a window shows for a console: the catalogue's consoles by index, the
+// company's own console by its form and medium.
+int consolePicture(const GameState& state, int console);
 // "KB" or "MB": the unit game sizes on this console are counted in.
 const char* sizeUnit(const GameState& state, int console);
 // A game size as the windows show it, for example "48KB".

@@ -4,6 +4,7 @@
 #include "dev/event_scene.h"
 #include "game/new_game.h"
 #include "game/step_frame.h"
+#include "office/office_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,8 @@ TEST(Headless, ThePilotReleasesItsFirstGameAndKeepsTheReviews) {
     const GameTitle& t = s.titles[0];
     EXPECT_EQ(t.status, 2);
     EXPECT_EQ(t.price, 5800);
-    EXPECT_GE(t.stock, 100);
+    // A hit may sell its first shipment out within the week: what was made is sold or still in stock.
+    EXPECT_GE(t.stock + t.unitsSold, 100);
     EXPECT_GE(t.theme, 0);
     EXPECT_GE(t.genre, 0);
     EXPECT_EQ(s.rivalTitles[t.chartEntry].name, t.name);
@@ -195,6 +197,56 @@ TEST(Headless, ThePilotFollowsTheBeginnerGuideToItsEnd) {
             EXPECT_GE(reshipped, 100) << "the guide's last step is a reshipment of the first game";
         }
     }
+}
+
+// Which licence the pilot buys on a fresh market (ＭＳＧ 15万台, ＦＧ 30万台 for 200,000,000 円,
+// ＧａｍｅＢｙ 10万台 for 50,000,000 円): with ＭＳＧ gone it keeps 50,000,000 円, with ＭＳＧ still
+// licensed 300,000,000 円 and wants more consoles in use than ＭＳＧ has.
+struct LicenceChoice {
+    bool msgOnSale;
+    double funds;
+    int bought; // console index, −1 none
+};
+
+TEST(Headless, ThePilotBuysTheLicenceItCanAffordWithTheMostConsolesInUse) {
+    constexpr int kFg = 2;
+    constexpr int kGameBy = 4;
+    const LicenceChoice cases[] = {
+        {false, 250'000'000, kFg}, {false, 250'000'000 - 1, kGameBy}, {false, 100'000'000 - 1, -1},
+        {true, 500'000'000, kFg},  {true, 500'000'000 - 1, -1},
+    };
+    for (const LicenceChoice& c : cases) {
+        PilotedRun run(9, 0);
+        GameState& s = run.game->state;
+        // Without staff no project starts, so the licence is the only thing the pilot pays for.
+        LeaveCompany(*run.game, 0);
+        if (!c.msgOnSale) {
+            s.hardware[0].status = 2;
+            s.hardware[0].licensed = 0;
+        }
+        s.company.funds = c.funds;
+        run.pilot.play(*run.game);
+        const double fee = c.bought < 0 ? 0 : s.hardware[c.bought].licenceFee;
+        EXPECT_EQ(s.company.funds, c.funds - fee) << c.funds << (c.msgOnSale ? " with ＭＳＧ" : "");
+        for (int h = 1; h < s.hardware.count; ++h)
+            EXPECT_EQ(s.hardware[h].licensed, h == c.bought ? 1 : 0) << s.hardware[h].name << " " << c.funds;
+    }
+}
+
+// ＭＳＧ, the only console licensed at the start, ends its sale after a few years; the pilot buys the
+// licence of a console still on sale and its projects go on, so releases go on.
+TEST(Headless, ThePilotKeepsReleasingAfterTheFirstConsolesSaleEnds) {
+    PilotedRun run(1, 8);
+    const GameState& s = run.game->state;
+    constexpr int kMsg = 0;
+    for (int week = 0; week < 8 * 48 && s.hardware[kMsg].status != 2; ++week) run.weeks(1);
+    ASSERT_EQ(s.hardware[kMsg].status, 2) << "ＭＳＧ's sale ends within eight years";
+    const int released = s.titles.count;
+    run.weeks(48);
+    // A project begun on ＭＳＧ before the end may still come out; the ones after it cannot.
+    int onOtherConsoles = 0;
+    for (int t = released; t < s.titles.count; ++t) onOtherConsoles += s.titles[t].console != kMsg;
+    EXPECT_GE(onOtherConsoles, 1) << "a year later the company has released games on other consoles";
 }
 
 TEST(Headless, CalendarStaysValidForTwoYears) {

@@ -11,6 +11,7 @@ const PilotRules& pilotRules() {
         addDevRules(r);
         addStaffRules(r);
         addMarketRules(r);
+        addCompanyRules(r);
         return r;
     }();
     return rules;

@@ -33,6 +33,7 @@ void addDevRules(PilotRules& rules);
 void addStaffRules(PilotRules& rules);
 void addMarketRules(PilotRules& rules);
 void addGuideRules(PilotRules& rules);
+void addCompanyRules(PilotRules& rules);
 
 // An employee resting in the lounge that the pilot leaves there for now (staff_rules.cpp).
 bool pilotKeepsResting(const GameState& state, int slot);

@@ -1,0 +1,58 @@
+// The company's facilities: the licence window, the console information and the launch window.
+
+#include "game/licence_talks.h"
+#include "ui/company/console_info_window.h"
+#include "ui/company/licence_dialogs.h"
+#include "ui/window_host.h"
+#include "ui/window_views.h"
+
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+namespace xl::ui {
+
+namespace {
+
+constexpr int kMinHeight = 1301 / 15;
+constexpr int kMaxWidth = 5399 / 15;
+
+// A menu or an icon sends a plain request: the simulation opens the window with its model, and plays
+// the negotiation once the window has closed.
+Answer licenceWindow(Game& game, const Request& r) {
+    auto* model = dynamic_cast<LicenceWindowModel*>(r.model);
+    if (!model) {
+        OpenLicenceWindow(game);
+        return Answer{};
+    }
+    LicenceDialog dialog(game, *model);
+    dialog.exec();
+    return dialog.answer();
+}
+
+void placeConsoleInfo(WindowHost& host, QMdiSubWindow* w) {
+    w->setWindowTitle(w->widget()->windowTitle());
+    w->widget()->resize(w->widget()->sizeHint());
+    w->adjustSize();
+    const QSize frame = w->size() - w->widget()->size();
+    // Never lower than 1301 twips nor wider than 5399; it opens at the left edge under the scene.
+    w->setMinimumHeight(kMinHeight + frame.height());
+    w->setMaximumWidth(std::max(kMaxWidth, w->width()));
+    QMdiSubWindow* scene = host.window(WindowId::Scene);
+    w->move(0, scene ? scene->geometry().bottom() + 1 : 0);
+}
+
+} // namespace
+
+void addCompanyViews(ViewList& views) {
+    views.push_back({.id = WindowId::Licence, .ask = licenceWindow});
+    views.push_back({.id = WindowId::ConsoleLaunch,
+                     .ask = modalView<ConsoleLaunchDialog>([](Game& g, const Request& r) {
+                         return ConsoleLaunchDialog(g, dynamic_cast<ConsoleLaunchWindowModel*>(r.model));
+                     })});
+    views.push_back({.id = WindowId::ConsoleInfo,
+                     .makeChild = [](Game& g, WindowHost&) -> QWidget* { return new ConsoleInfoWindow(g); },
+                     .place = placeConsoleInfo});
+}
+
+} // namespace xl::ui
