@@ -35,6 +35,8 @@ public:
     // Returns how many were hired.
     int hireUpTo(Game& game, int staff, double reserve = 100'000'000);
 
+    // The team the runner asked for (--staff): staff_rules.cpp hires again when it has shrunk.
+    int keepStaff = 0;
     bool verbose = false;
     std::uint64_t linesRead = 0;
     std::uint64_t questions = 0;

@@ -181,7 +181,10 @@ int main(int argc, char** argv) {
             if (opt.beginner) xl::StartBeginnerMode(*game);
             xl::StartNewGame(*game, opt.companyName, opt.beginner);
         }
-        if (opt.staff > 0) pilot.hireUpTo(*game, static_cast<int>(opt.staff));
+        if (opt.staff > 0) {
+            pilot.keepStaff = static_cast<int>(opt.staff);
+            pilot.hireUpTo(*game, pilot.keepStaff);
+        }
 
         const std::uint64_t frames =
             opt.framesGiven ? opt.frames

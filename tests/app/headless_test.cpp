@@ -249,6 +249,27 @@ TEST(Headless, ThePilotKeepsReleasingAfterTheFirstConsolesSaleEnds) {
     EXPECT_GE(onOtherConsoles, 1) << "a year later the company has released games on other consoles";
 }
 
+// The runner's --staff is a team the pilot keeps: someone who leaves is replaced in the next week
+// while the money allows, and not while it does not.
+TEST(Headless, ThePilotReplacesAnEmployeeWhoLeft) {
+    for (const double funds : {450'000'000.0, 150'000'000.0}) {
+        PilotedRun run(3, 4);
+        run.pilot.keepStaff = 4;
+        GameState& s = run.game->state;
+        auto employed = [&] {
+            int n = 0;
+            for (const StaffMember& p : s.people) n += p.employed;
+            return n;
+        };
+        ASSERT_EQ(employed(), 4);
+        LeaveCompany(*run.game, 1);
+        s.company.funds = funds;
+        run.weeks(1);
+        run.frame();
+        EXPECT_EQ(employed(), funds > 200'000'000 ? 4 : 3) << funds;
+    }
+}
+
 TEST(Headless, CalendarStaysValidForTwoYears) {
     HeadlessRun r(5, 0);
     for (int f = 0; f < 96 * 200; ++f) {

@@ -10,6 +10,10 @@
 // - level-up window: lets the gains roll to the end, then 关闭;
 // - learning window: 取消 (the company owns no skill to learn until the skill shop opens).
 //
+// Keeping the team: once a week, when the company has fewer employees than the runner's --staff asked
+// for (people quit at full stress, leave at the renewal or are poached), it plays the hiring window
+// again, the cheapest candidate first, while the fee leaves 200,000,000 円.
+//
 // Contracts: the yearly renewal keeps the employees in list order (the longest-serving first) while
 // the checked fees leave the company a reserve of 50,000,000 円, and lets the rest go. A school
 // graduate is hired when the fee leaves 200,000,000 円 and the office has a free place, otherwise
@@ -55,6 +59,15 @@ Answer contract(Game& game, ContractWindowModel& window) {
     if (take && window.pressFirst() == ContractWindowModel::Outcome::Closed) return Answer::yes();
     window.pressSecond();
     return Answer::no();
+}
+
+constexpr double kRehireReserve = 200'000'000;
+
+void keepTheTeam(Game& game, AutoPilot& pilot) {
+    // The first frame of a week: the hiring window draws its candidates, and a draw every frame
+    // would spend the game's random numbers on windows nobody looks at.
+    if (pilot.keepStaff <= 0 || game.state.calendar.weekTick != 1) return;
+    pilot.hireUpTo(game, pilot.keepStaff, kRehireReserve);
 }
 
 constexpr double kPilotRestStress = 90;
@@ -115,6 +128,7 @@ void addStaffRules(PilotRules& rules) {
     });
     rules.answer(WindowId::LevelUp, rollLevelUp);
     rules.answer(WindowId::LearnSkill, [](Game&, AutoPilot&, const Request&) { return Answer{}; });
+    rules.moves.push_back(keepTheTeam);
     rules.moves.push_back(levelUpStaff);
     rules.moves.push_back(restStressedStaff);
 }
