@@ -121,14 +121,14 @@ struct Seat {
     bool operator==(const Seat&) const = default;
 };
 
-// The workstation screens restart their animation after a load.
+// The screen's animation picks the picture of a saved sprite, so a loaded game carries it on.
 template <class IO, RecordOf<Seat> W> void transfer(IO& io, W& w) {
     io("occupant", w.occupant), io("chairSprite", w.chairSprite), io("computerSprite", w.computerSprite),
         io.endLine();
     io("bubbleSprite", w.bubbleSprite), io("counterSprite", w.counterSprite), io.endLine();
     io("glowSprite", w.glowSprite), io("glowTick", w.glowTick), io("gaugeSprite", w.gaugeSprite),
         io("trainIconSprite", w.trainIconSprite), io.endLine();
-    io.transient("screenTick", w.screenTick), io.transient("screenFrame", w.screenFrame);
+    io.carried("screenTick", w.screenTick), io.carried("screenFrame", w.screenFrame);
 }
 
 struct Sprite {

@@ -327,6 +327,8 @@ const Damage kDamages[] = {
      "CompanyState.roster[5]"},
     {"SeatOffTheOffice", savedWith([](GameState& s) { s.walkers[1].seat = 99; }), "Walker[1].seat"},
     {"TooManyFigures", savedWith([](GameState& s) { s.walkers.count = 100; }), "walkerCount"},
+    {"ScreenPictureOffTheSheet", savedWith([](GameState& s) { s.seats[9].screenFrame = 100'000'000; }),
+     "Seat[9].screenFrame"},
     {"DrawListPastTheSprites", savedWith([](GameState& s) { s.sprites[4].drawList = 900; }),
      "Sprite[4].drawList"},
     {"UnknownSecretary", savedWith([](GameState& s) { s.company.secretary = 5; }), "CompanyState.secretary"},
