@@ -102,7 +102,9 @@ template <class IO, RecordOf<Walker> W> void transfer(IO& io, W& w) {
     io("applyPending", w.applyPending), io("skillId", w.skillId), io.endLine();
     io("skillTimer", w.skillTimer), io("restReturnSeat", w.restReturnSeat),
         io("restingForStress", w.restingForStress), io.endLine();
-    io.transient("emoteRequest", w.emoteRequest), io.transient("trainTick", w.trainTick);
+    io.transient("emoteRequest", w.emoteRequest);
+    // Training draws its points when the tick comes round: a load restarting it would draw them later.
+    io.carried("trainTick", w.trainTick);
 }
 
 struct Seat {

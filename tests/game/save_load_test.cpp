@@ -13,6 +13,7 @@
 #include "office/selection.h"
 #include "scripted_ui.h"
 #include "staff/hiring.h"
+#include "staff/skill_learning.h"
 #include "temp_dir.h"
 #include "world/save_file.h"
 #include "world/save_slots.h"
@@ -55,6 +56,7 @@ struct PlayedGame {
     const char* name;
     int hires;
     int frames;
+    bool training = false; // the one sent to the workstation trains there
 };
 
 void PrintTo(const PlayedGame& g, std::ostream* os) {
@@ -69,6 +71,7 @@ std::unique_ptr<TestGame> play(const PlayedGame& g) {
         // One to a desk, one to a workstation, one picked in the tool window.
         SendWalker(*t->game, 1, 6);
         if (g.hires > 1) SendWalker(*t->game, 2, 3);
+        if (g.training) startTraining(t->s().walkers[2], 0);
         selectEmployee(t->s(), 1);
         t->s().toolWindowPage = kToolPageStaff;
     }
@@ -111,6 +114,7 @@ TEST_P(SavedGame, ALoadedGameGoesOnAsTheSavedOneWould) {
 INSTANTIATE_TEST_SUITE_P(Points, SavedGame,
                          ::testing::Values(PlayedGame{"NewGame", 0, 0},
                                            PlayedGame{"MidGameWithHires", 3, 2 * 200 + 37},
+                                           PlayedGame{"MidTraining", 3, 200 + 37, true},
                                            PlayedGame{"AfterManyWeeks", 6, 30 * 200 + 111}),
                          [](const auto& info) { return std::string(info.param.name); });
 
