@@ -96,6 +96,9 @@ void idleHint(GameState& s) {
         s.idleCompanyTicks = 0;
         return;
     }
+    // Past the second hint the count has nothing left to say; it stops there rather than run on
+    // towards the end of the int range in a company that stays idle for ever.
+    if (s.idleCompanyTicks >= 300) return;
     s.idleCompanyTicks += 1;
     if (s.idleCompanyTicks == 200 || s.idleCompanyTicks == 300) ShowNotice(s, hint("要开发什么样的游戏呢？"));
 }

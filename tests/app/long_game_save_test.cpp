@@ -147,9 +147,8 @@ TEST_P(LongGameSave, ALoadedGamePlaysOnAsTheSavedOneWould) {
     SavedAndLoaded g = played();
     ASSERT_FALSE(HasFailure());
     // A load sets the chart to be reordered from scratch; the uninterrupted game does so too here, or
-    // the two would differ by a flag. The idle company's hint counter starts over on a load.
+    // the two would differ by a flag.
     g.saved->s().chartOrderReset = 1;
-    g.saved->s().idleCompanyTicks = g.loaded->s().idleCompanyTicks;
     constexpr int kWeeks = 52;
     g.saved->weeks(kWeeks);
     g.loaded->weeks(kWeeks);

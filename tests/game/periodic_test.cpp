@@ -70,6 +70,7 @@ TEST(Hints, AnIdleCompanyIsAskedAfter200And300FramesOnly) {
     EXPECT_FALSE(postedAt(99));
     EXPECT_TRUE(postedAt(1));
     EXPECT_FALSE(postedAt(500));
+    EXPECT_EQ(s.idleCompanyTicks, 300) << "the count stops after the last hint";
     // A project resets the count.
     s.devRooms[1].state = 1;
     routine(*t->game);

@@ -100,9 +100,6 @@ TEST_P(SavedGame, ALoadedGameGoesOnAsTheSavedOneWould) {
     // The chart order is rebuilt after a load; the uninterrupted game rebuilds it too, or the two
     // would only differ in a flag no rule has read yet.
     t->s().chartOrderReset = 1;
-    // The idle company's hint counter is not saved: a load starts it over, and so does the
-    // uninterrupted game here, or the hint would be posted in one game only.
-    t->s().idleCompanyTicks = loaded->s().idleCompanyTicks;
     constexpr int kWeeks = 6;
     runFrames(*t, kWeeks * 200 + 17);
     runFrames(*loaded, kWeeks * 200 + 17);
@@ -238,7 +235,7 @@ const Damage kDamages[] = {
     {"CutInsideTheGenerator", [](const std::string& b) { return b.substr(0, b.rfind("\"xoshiro") + 30); },
      "the generator"},
     {"CutInsideTheCarriedValues", [](const std::string& b) { return b.substr(0, b.rfind(",")); },
-     "GameState.debugBlinkTick"},
+     "GameState.markerBobTick"},
     // Not this game's file, or not its text.
     {"NoHeader", [](const std::string& b) { return b.substr(b.find("\r\n") + 2); }, "the header"},
     {"AnotherHeader", [](const std::string& b) { return asFile("\"星砾工房1\"") + b.substr(b.find("\r\n")); },
