@@ -165,7 +165,7 @@ void openPoachNegotiation(Game&) {}
 
 void poachingAttempt(Game& game) {
     GameState& s = game.state;
-    s.poachTimer += 1;
+    if (s.poachTimer < kPoachTimerCeiling) s.poachTimer += 1;
     if (s.poachTimer <= 15000 * speedOf(s)) return;
     if (Int(game.Rnd() * 3500 * speedOf(s)) != 1) return;
     RivalTriesToPoach(game);
