@@ -258,8 +258,10 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
         io.transient("GameState.incidentRoom", s.incidentRoom);
     io.transient("GameState.lastCapacityGain", s.lastCapacityGain);
     io.transient("GameState.poachMode", s.poachMode);
-    io.transient("GameState.idleCompanyTicks", s.idleCompanyTicks),
-        io.transient("GameState.hintsOff", s.hintsOff);
+    // The idle company's hints come when the count reaches them: a load restarting it would post them
+    // again, or late.
+    io.carried("GameState.idleCompanyTicks", s.idleCompanyTicks);
+    io.transient("GameState.hintsOff", s.hintsOff);
     io.transient("GameState.milestoneTitle", s.milestoneTitle),
         io.transient("GameState.recallTitle", s.recallTitle);
     io.transient("GameState.contractWindowMode", s.contractWindowMode),

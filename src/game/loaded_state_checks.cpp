@@ -19,6 +19,8 @@ constexpr int kSheetReach = 10000;
 constexpr int kLastBalloon = 16;
 constexpr int kLastLoan = 4;
 constexpr int kTenantPictures = 9;
+// A desk screen's pictures, one below the other on the sheet.
+constexpr int kScreenFrames = 3;
 
 class Checks {
 public:
@@ -105,9 +107,11 @@ void checkOffice(Checks& c, const GameState& s) {
         c.within("Walker[].emote", i, w.emote, 0, kLastBalloon);
         if (w.activity == 2) c.within("Walker[].trainingSkill", i, w.trainingSkill, 0, s.skills.count - 1);
     }
-    for (int k = 0; k < kSeatCapacity; ++k)
-        c.within("Seat[].occupant", k, s.seats[static_cast<std::size_t>(k)].occupant, -1,
-                 s.walkers.count - 1);
+    for (int k = 0; k < kSeatCapacity; ++k) {
+        const Seat& seat = s.seats[static_cast<std::size_t>(k)];
+        c.within("Seat[].occupant", k, seat.occupant, -1, s.walkers.count - 1);
+        c.within("Seat[].screenFrame", k, seat.screenFrame, 0, kScreenFrames - 1);
+    }
     for (int k = 0; k < kLoungeSpotCapacity; ++k)
         c.within("GameState.loungeSpotTaken[]", k, s.loungeSpotTaken[static_cast<std::size_t>(k)], 0, 1);
 

@@ -96,6 +96,9 @@ void idleHint(GameState& s) {
         s.idleCompanyTicks = 0;
         return;
     }
+    // Past the second hint the count has nothing left to say; it stops there rather than run on
+    // towards the end of the int range in a company that stays idle for ever.
+    if (s.idleCompanyTicks >= 300) return;
     s.idleCompanyTicks += 1;
     if (s.idleCompanyTicks == 200 || s.idleCompanyTicks == 300) ShowNotice(s, hint("要开发什么样的游戏呢？"));
 }
@@ -162,7 +165,7 @@ void openPoachNegotiation(Game&) {}
 
 void poachingAttempt(Game& game) {
     GameState& s = game.state;
-    s.poachTimer += 1;
+    if (s.poachTimer < kPoachTimerCeiling) s.poachTimer += 1;
     if (s.poachTimer <= 15000 * speedOf(s)) return;
     if (Int(game.Rnd() * 3500 * speedOf(s)) != 1) return;
     RivalTriesToPoach(game);

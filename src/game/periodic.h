@@ -4,6 +4,10 @@
 
 namespace xl {
 
+// Where the poaching timer stops counting: far past the quiet time at any speed, and far inside what
+// a save file holds, however long a company stays without anybody to poach.
+constexpr int kPoachTimerCeiling = 100'000'000;
+
 // Per-frame incidents: warnings, magazine visits, disasters, poaching attempts and the sales tick.
 void RunPeriodicRoutine(Game& game);
 

@@ -102,7 +102,9 @@ template <class IO, RecordOf<Walker> W> void transfer(IO& io, W& w) {
     io("applyPending", w.applyPending), io("skillId", w.skillId), io.endLine();
     io("skillTimer", w.skillTimer), io("restReturnSeat", w.restReturnSeat),
         io("restingForStress", w.restingForStress), io.endLine();
-    io.transient("emoteRequest", w.emoteRequest), io.transient("trainTick", w.trainTick);
+    io.transient("emoteRequest", w.emoteRequest);
+    // Training draws its points when the tick comes round: a load restarting it would draw them later.
+    io.carried("trainTick", w.trainTick);
 }
 
 struct Seat {
@@ -121,14 +123,14 @@ struct Seat {
     bool operator==(const Seat&) const = default;
 };
 
-// The workstation screens restart their animation after a load.
+// The screen's animation picks the picture of a saved sprite, so a loaded game carries it on.
 template <class IO, RecordOf<Seat> W> void transfer(IO& io, W& w) {
     io("occupant", w.occupant), io("chairSprite", w.chairSprite), io("computerSprite", w.computerSprite),
         io.endLine();
     io("bubbleSprite", w.bubbleSprite), io("counterSprite", w.counterSprite), io.endLine();
     io("glowSprite", w.glowSprite), io("glowTick", w.glowTick), io("gaugeSprite", w.gaugeSprite),
         io("trainIconSprite", w.trainIconSprite), io.endLine();
-    io.transient("screenTick", w.screenTick), io.transient("screenFrame", w.screenFrame);
+    io.carried("screenTick", w.screenTick), io.carried("screenFrame", w.screenFrame);
 }
 
 struct Sprite {

@@ -4,6 +4,7 @@
 #include "office/office_sprites.h"
 #include "office/office_walk.h"
 #include "scripted_ui.h"
+#include "world/save_file.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,7 @@ TEST(Hints, AnIdleCompanyIsAskedAfter200And300FramesOnly) {
     EXPECT_FALSE(postedAt(99));
     EXPECT_TRUE(postedAt(1));
     EXPECT_FALSE(postedAt(500));
+    EXPECT_EQ(s.idleCompanyTicks, 300) << "the count stops after the last hint";
     // A project resets the count.
     s.devRooms[1].state = 1;
     routine(*t->game);
@@ -255,6 +257,13 @@ TEST(Poaching, NobodyToPoachLeavesTheTimerRunning) {
     EXPECT_EQ(s.poachTimer, 40'000);
     EXPECT_EQ(s.poachMode, 0);
     EXPECT_TRUE(t->ui.lines().empty());
+
+    // A company that stays empty for ever: the timer stops where a save file still holds it.
+    s.poachTimer = kPoachTimerCeiling - 1;
+    routine(*t->game, 3);
+    EXPECT_EQ(s.poachTimer, kPoachTimerCeiling);
+    std::optional<RngState> rng;
+    EXPECT_FALSE(readSaveBytes(saveFileBytes(s, t->game->rng).value(), *std::make_unique<GameState>(), rng));
 }
 
 TEST(Virus, DestroysTheProjectAndStressesItsDevelopers) {

@@ -13,6 +13,7 @@
 #include "office/selection.h"
 #include "scripted_ui.h"
 #include "staff/hiring.h"
+#include "staff/skill_learning.h"
 #include "temp_dir.h"
 #include "world/save_file.h"
 #include "world/save_slots.h"
@@ -55,6 +56,7 @@ struct PlayedGame {
     const char* name;
     int hires;
     int frames;
+    bool training = false; // the one sent to the workstation trains there
 };
 
 void PrintTo(const PlayedGame& g, std::ostream* os) {
@@ -69,6 +71,7 @@ std::unique_ptr<TestGame> play(const PlayedGame& g) {
         // One to a desk, one to a workstation, one picked in the tool window.
         SendWalker(*t->game, 1, 6);
         if (g.hires > 1) SendWalker(*t->game, 2, 3);
+        if (g.training) startTraining(t->s().walkers[2], 0);
         selectEmployee(t->s(), 1);
         t->s().toolWindowPage = kToolPageStaff;
     }
@@ -97,9 +100,6 @@ TEST_P(SavedGame, ALoadedGameGoesOnAsTheSavedOneWould) {
     // The chart order is rebuilt after a load; the uninterrupted game rebuilds it too, or the two
     // would only differ in a flag no rule has read yet.
     t->s().chartOrderReset = 1;
-    // The idle company's hint counter is not saved: a load starts it over, and so does the
-    // uninterrupted game here, or the hint would be posted in one game only.
-    t->s().idleCompanyTicks = loaded->s().idleCompanyTicks;
     constexpr int kWeeks = 6;
     runFrames(*t, kWeeks * 200 + 17);
     runFrames(*loaded, kWeeks * 200 + 17);
@@ -111,6 +111,7 @@ TEST_P(SavedGame, ALoadedGameGoesOnAsTheSavedOneWould) {
 INSTANTIATE_TEST_SUITE_P(Points, SavedGame,
                          ::testing::Values(PlayedGame{"NewGame", 0, 0},
                                            PlayedGame{"MidGameWithHires", 3, 2 * 200 + 37},
+                                           PlayedGame{"MidTraining", 3, 200 + 37, true},
                                            PlayedGame{"AfterManyWeeks", 6, 30 * 200 + 111}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -234,7 +235,7 @@ const Damage kDamages[] = {
     {"CutInsideTheGenerator", [](const std::string& b) { return b.substr(0, b.rfind("\"xoshiro") + 30); },
      "the generator"},
     {"CutInsideTheCarriedValues", [](const std::string& b) { return b.substr(0, b.rfind(",")); },
-     "GameState.debugBlinkTick"},
+     "GameState.markerBobTick"},
     // Not this game's file, or not its text.
     {"NoHeader", [](const std::string& b) { return b.substr(b.find("\r\n") + 2); }, "the header"},
     {"AnotherHeader", [](const std::string& b) { return asFile("\"星砾工房1\"") + b.substr(b.find("\r\n")); },
@@ -327,6 +328,8 @@ const Damage kDamages[] = {
      "CompanyState.roster[5]"},
     {"SeatOffTheOffice", savedWith([](GameState& s) { s.walkers[1].seat = 99; }), "Walker[1].seat"},
     {"TooManyFigures", savedWith([](GameState& s) { s.walkers.count = 100; }), "walkerCount"},
+    {"ScreenPictureOffTheSheet", savedWith([](GameState& s) { s.seats[9].screenFrame = 100'000'000; }),
+     "Seat[9].screenFrame"},
     {"DrawListPastTheSprites", savedWith([](GameState& s) { s.sprites[4].drawList = 900; }),
      "Sprite[4].drawList"},
     {"UnknownSecretary", savedWith([](GameState& s) { s.company.secretary = 5; }), "CompanyState.secretary"},

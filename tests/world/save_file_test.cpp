@@ -86,7 +86,10 @@ TEST(SaveFile, BeginsWithTheHeaderTheVersionAndTheCompanyAndEndsWithTheGenerator
     std::string words;
     for (std::uint64_t w : rng.state()) words += "," + std::to_string(w);
     EXPECT_EQ(lines[lines.size() - 2], "\"xoshiro256**\"" + words);
-    EXPECT_EQ(lines.back(), "\"carried\",0,7");
+    // Carried: each seat's screen tick and frame, each figure's training tick, then the state's own.
+    std::string carried = "\"carried\"";
+    for (int k = 0; k < 2 * kSeatCapacity + t->s().walkers.count; ++k) carried += ",0";
+    EXPECT_EQ(lines.back(), carried + ",0,7,0");
     EXPECT_EQ(lines[lines.size() - 3], "0,0,0,0,0") << "WindowPlace 15, never used";
 }
 
