@@ -177,7 +177,9 @@ TEST(Popularity, DriftsByTwoAndFadesButNeverBelowZero) {
         const double now = m.title(t).popularity;
         ASSERT_GE(now, 0);
         const double step = now - before;
-        if (before >= 2) ASSERT_TRUE(step == 0 || step == 2 || step == -2) << step;
+        if (before >= 2) {
+            ASSERT_TRUE(step == 0 || step == 2 || step == -2) << step;
+        }
         ups += step > 0;
         downs += step < 0;
         before = now;

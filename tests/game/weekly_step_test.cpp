@@ -230,8 +230,11 @@ TEST(Consoles, TheFirstAnnouncementIsIdThreeAndItLaunchesOnItsWeek) {
     EXPECT_TRUE(said(*t, "ＮＥＵ社有情报显示，他们正在开发新的游戏机……"));
     EXPECT_EQ(s.releasesSinceConsoleLaunch, 0);
     EXPECT_EQ(s.hardware[pc].launchCountdown, 23) << "counted down in the step that announced it";
-    for (const GameHardware& h : s.hardware)
-        if (h.id != 3) EXPECT_EQ(h.launchCountdown, 0) << "one announcement a week";
+    for (const GameHardware& h : s.hardware) {
+        if (h.id != 3) {
+            EXPECT_EQ(h.launchCountdown, 0) << "one announcement a week";
+        }
+    }
 
     for (int week = 2; week <= 23; ++week) {
         WeeklyStep(game);

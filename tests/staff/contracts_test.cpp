@@ -85,8 +85,9 @@ TEST_P(RenewalDecision, PaysTheCheckedFeesOrRefusesWithoutChangingAnything) {
         leaving += !stays;
     }
     EXPECT_EQ(f.farewells(), leaving) << "everyone who leaves says goodbye";
-    if (row.settled)
+    if (row.settled) {
         EXPECT_EQ(f.s.company.balanceWeek, row.fundsAfter - row.funds) << "paid through AddMoney";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

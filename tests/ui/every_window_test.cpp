@@ -82,11 +82,14 @@ TEST_P(BuiltWindow, OpensAndClosesOnAFreshGame) {
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(p.windows().open(id), w) << "opening an open window brings it back";
-        if (info.placeSlot >= 0 || info.openSlot >= 0) EXPECT_EQ(windowShow(p.game->state, id), kWindowOpen);
+        if (info.placeSlot >= 0 || info.openSlot >= 0) {
+            EXPECT_EQ(windowShow(p.game->state, id), kWindowOpen);
+        }
         p.windows().close(id);
         EXPECT_FALSE(p.windows().isOpen(id));
-        if (info.placeSlot >= 0 || info.openSlot >= 0)
+        if (info.placeSlot >= 0 || info.openSlot >= 0) {
             EXPECT_EQ(windowShow(p.game->state, id), kWindowClosed);
+        }
         return;
     }
     // A modal window closes with the dialog's own cancel; the system's message box with its button.
@@ -120,8 +123,9 @@ TEST(EveryWindow, OnlyWindowsWithAViewCanBeOpenedFromMenusAndIcons) {
     auto* strip = p.window.findChild<ui::IconStrip*>();
     ASSERT_TRUE(strip);
     for (int icon = 0; icon < ui::kStripIconCount; ++icon)
-        if (const auto id = ui::kIconWindows[static_cast<std::size_t>(icon)].window)
+        if (const auto id = ui::kIconWindows[static_cast<std::size_t>(icon)].window) {
             EXPECT_EQ(strip->available(icon), ui::hasView(*id)) << "icon " << icon;
+        }
 }
 
 TEST(EveryWindow, ANewGameOpensSceneToolWindowOwnTitlesAndStaffList) {
