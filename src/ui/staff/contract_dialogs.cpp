@@ -24,25 +24,6 @@ QString money(const GameState& s, double amount) {
     return QString::fromStdString(MoneyText(amount, s.moneyFormat)) + QStringLiteral("円");
 }
 
-// The person as the hiring window shows one; the contract windows call originality 意外性 too.
-PersonView personView(const GameState& s, int person) {
-    PersonView v;
-    if (person < 0 || person >= s.people.count) return v;
-    const StaffMember& p = s.people[person];
-    v.portrait = p.portrait;
-    v.name = QString::fromStdString(p.name);
-    v.level = QStringLiteral("Lv. %1/10").arg(p.level);
-    v.abilities = {number(p.fun), number(p.originality), number(p.accuracy), number(p.music),
-                   number(p.graphics)};
-    v.radar = &p;
-    v.speed = number(p.devSpeed);
-    v.speedShare = p.devSpeed / 100;
-    v.talent = number(p.talent);
-    v.talentShare = p.talent / 100;
-    v.skills = skillLines(s, p);
-    return v;
-}
-
 QPixmap checkBox(bool on) {
     QPixmap pm(13, 13);
     pm.fill(Qt::transparent);

@@ -130,22 +130,7 @@ void HiringDialog::pickRow(int row) {
 void HiringDialog::showPicked() {
     const int person = model_.picked();
     if (person < 0) return;
-    const GameState& s = game_.state;
-    const StaffMember& p = s.people[person];
-    PersonView v;
-    v.portrait = p.portrait;
-    v.name = QString::fromStdString(p.name);
-    v.level = QStringLiteral("Lv. %1/10").arg(p.level);
-    v.abilities = {number(p.fun), number(p.originality), number(p.accuracy), number(p.music),
-                   number(p.graphics)};
-    v.radar = &p;
-    // The hire window fills the bars to value / 100.
-    v.speed = number(p.devSpeed);
-    v.speedShare = p.devSpeed / 100;
-    v.talent = number(p.talent);
-    v.talentShare = p.talent / 100;
-    v.skills = skillLines(s, p);
-    panel_->setView(v);
+    panel_->setView(personView(game_.state, person));
 }
 
 void HiringDialog::hire() {

@@ -464,6 +464,24 @@ QString PersonPanel::skillLineText(int line) const {
     return line >= 0 && line < shownLines_ ? lines_[static_cast<std::size_t>(line)]->text() : QString();
 }
 
+PersonView personView(const GameState& s, int person) {
+    PersonView v;
+    if (person < 0 || person >= s.people.count) return v;
+    const StaffMember& p = s.people[person];
+    v.portrait = p.portrait;
+    v.name = QString::fromStdString(p.name);
+    v.level = QStringLiteral("Lv. %1/10").arg(p.level);
+    v.abilities = {number(p.fun), number(p.originality), number(p.accuracy), number(p.music),
+                   number(p.graphics)};
+    v.radar = &p;
+    v.speed = number(p.devSpeed);
+    v.speedShare = p.devSpeed / 100;
+    v.talent = number(p.talent);
+    v.talentShare = p.talent / 100;
+    v.skills = skillLines(s, p);
+    return v;
+}
+
 void layOutPersonPicker(QWidget* window, QVBoxLayout* list, PersonPanel* panel, QLayout* buttons) {
     list->setSpacing(2);
     list->addStretch();

@@ -193,6 +193,10 @@ private:
     bool keyboard_ = false;
 };
 
+// A person as the hire, renewal and contract windows show one (bars filled to value / 100); an empty
+// view for an index out of the table.
+PersonView personView(const GameState& s, int person);
+
 // The hire, renewal and contract windows: their list on the left, the chosen person beside it, the
 // buttons below both.
 void layOutPersonPicker(QWidget* window, QVBoxLayout* list, PersonPanel* panel, QLayout* buttons);
