@@ -3,8 +3,8 @@
 #include "app/pilot/pilot.h"
 #include "core/game.h"
 #include "core/window_state.h"
+#include "game/window_openers.h"
 #include "office/office_walk.h"
-#include "staff/hiring.h"
 
 #include <cstdio>
 
@@ -21,6 +21,8 @@ Answer AutoPilot::ask(const Request& r) {
 }
 
 void AutoPilot::play(Game& game) {
+    // A move opens windows as the player does, and the pilot answers them for this game.
+    if (!game_) attach(&game);
     // The guide is read before and after every move: one move can take it on by more than one stage.
     readGuide(game, *this);
     for (const Move& move : pilotRules().moves) {
@@ -55,22 +57,15 @@ int AutoPilot::hireUpTo(Game& game, int staff, double reserve) {
         for (const StaffMember& p : s.people) n += p.employed;
         return n;
     };
+    if (!game_) attach(&game);
     int hired = 0;
+    hiring = Hiring{.reserve = reserve};
     while (employed() < staff && officeHasRoom(s)) {
-        HiringWindowModel window(game);
-        int best = -1;
-        for (int row = 0; row < static_cast<int>(window.candidates().size()); ++row) {
-            const double fee = s.people[window.candidates()[static_cast<std::size_t>(row)]].contractFee;
-            const bool affordable = s.company.funds - fee >= reserve;
-            if (affordable &&
-                (best < 0 || fee < s.people[window.candidates()[static_cast<std::size_t>(best)]].contractFee))
-                best = row;
-        }
-        if (best < 0) break;
-        window.pickRow(best);
-        if (window.hire() != HiringWindowModel::Outcome::Hired) break;
+        // The policy (staff_rules.cpp) hires one or cancels.
+        if (!PlayerOpens(game, WindowId::Hiring).accepted) break;
         ++hired;
     }
+    hiring.reset();
     return hired;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,10 +31,15 @@ public:
     // src/app/pilot). The runner calls it before every frame.
     void play(Game& game);
 
-    // Plays the hiring window: takes the cheapest candidate it can pay while keeping `reserve`, until
-    // the company has `staff` employees, the office is full or nobody affordable is offered.
-    // Returns how many were hired.
+    // Opens the hiring window as the player does, again and again, taking the cheapest candidate it can
+    // pay while keeping `reserve`, until the company has `staff` employees, the office is full or
+    // nobody affordable is offered. Returns how many were hired.
     int hireUpTo(Game& game, int staff, double reserve = 100'000'000);
+    // While hireUpTo plays the hiring window: the reserve its policy keeps.
+    struct Hiring {
+        double reserve = 0;
+    };
+    std::optional<Hiring> hiring;
 
     // The team the runner asked for (--staff): staff_rules.cpp hires again when it has shrunk.
     int keepStaff = 0;

@@ -33,7 +33,7 @@ class ConversationModel {
 public:
     explicit ConversationModel(std::vector<std::string> lines);
 
-    static constexpr int kTypeIntervalMs = 20;
+    static constexpr int kTickMs = 20;
 
     // One typing tick.
     void tick();
@@ -41,6 +41,7 @@ public:
     bool click();
 
     bool typing() const { return typed_ <= static_cast<int>(chars_.size()); }
+    bool settled() const { return !typing(); }
     int lineIndex() const { return pos_; }
     int lineCount() const { return static_cast<int>(lines_.size()); }
     // The leftmost typed characters of the current line.

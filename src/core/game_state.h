@@ -268,9 +268,6 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
         io.transient("GameState.contractSubject", s.contractSubject),
         io.transient("GameState.candidatePicked", s.candidatePicked);
     io.transient("GameState.salePrice", s.salePrice), io.transient("GameState.shipAmount", s.shipAmount);
-    io.transient("GameState.holdTicks", s.holdTicks),
-        io.transient("GameState.holdDirection", s.holdDirection),
-        io.transient("GameState.holdTarget", s.holdTarget);
     io.transient("GameState.adTargetIsTitle", s.adTargetIsTitle),
         io.transient("GameState.adMedium", s.adMedium);
     io.transient("GameState.reviewTick", s.reviewTick), io.transient("GameState.reviewDone", s.reviewDone);

@@ -93,14 +93,20 @@ Answer Ask(Game& game, const Request& request) {
     return withTimeStopped(game, [&] { return game.ui.ask(request); });
 }
 
-bool AskYesNo(Game& game, std::string_view question) {
+bool AskYesNo(Game& game, const Question& question, std::string_view text) {
     const bool yes = Ask(game, Request{.window = WindowId::YesNo,
                                        .kind = AskKind::YesNo,
+                                       .question = &question,
                                        .caption = "应答",
-                                       .text = std::string(question)})
+                                       .text = std::string(text)})
                          .accepted;
     game.state.yesNoAnswer = yes ? 0 : 1;
     return yes;
+}
+
+bool AskYesNo(Game& game, std::string_view text) {
+    static constexpr Question kUnnamed{"unnamed"};
+    return AskYesNo(game, kUnnamed, text);
 }
 
 void ShowWarning(Game& game, std::string caption, std::string text) {

@@ -7,6 +7,7 @@
 #include "core/windows.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xl {
@@ -27,9 +28,18 @@ enum class AskKind {
     Number,      // a number within [minValue, maxValue], or cancel
 };
 
+// Which question a yes/no window asks, declared beside the code that asks it:
+//   inline constexpr Question kRepairQuestion{"dev.repair"};
+// A player without eyes (the autopilot, a test's script) answers a question by which one it is, never by
+// its wording, which names people and sums and may change. The name is only for logs.
+struct Question {
+    std::string_view name;
+};
+
 struct Request {
     WindowId window = WindowId::Conversation;
     AskKind kind = AskKind::Acknowledge;
+    const Question* question = nullptr; // yes/no questions: which one
     std::string caption;
     std::string text;          // the question, the message or the prompt
     Conversation conversation; // WindowId::Conversation: the lines and who says them
@@ -42,6 +52,15 @@ struct Request {
     double initialValue = 0;
     WindowModel* model = nullptr;
 };
+
+// The model of a window that cannot open without one: a request that lacks it, or carries another
+// window's, is a fault of the code that asked, and stops here rather than showing an empty window.
+[[noreturn]] void missingModel(const Request& request);
+template <class M> M& modelOf(const Request& request) {
+    auto* model = dynamic_cast<M*>(request.model);
+    if (!model) missingModel(request);
+    return *model;
+}
 
 struct Answer {
     bool accepted = false; // 是, 决定, OK; false for 否 and 取消

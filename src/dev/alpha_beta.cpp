@@ -116,7 +116,7 @@ bool MeetingWindow::proceed() {
 bool MeetingWindow::stop() {
     if (closed_) return false;
     SecretarySays(game_, "到目前为止制作的一切都将白费，这样可以吗？");
-    if (!AskYesNo(game_, "真要停止这个游戏的开发吗？")) return false;
+    if (!AskYesNo(game_, kAskStopProject, "真要停止这个游戏的开发吗？")) return false;
     closed_ = true;
     const std::string r = std::to_string(room_ + 1);
     SecretarySays(game_, "第" + r + "开发室的游戏被终止了。");

@@ -6,6 +6,7 @@
 // quality and great success 100, each told in the scene window.
 
 #include "core/game.h"
+#include "core/timed_window.h"
 #include "dev/event_scene.h"
 
 #include <array>
@@ -26,6 +27,7 @@ int challengeScene(int outcome);
 class ChallengeWindow : public WindowModel {
 public:
     enum Spin : int { kWaiting = 0, kSpinning = 1, kSlowing = 2, kStopped = 3 };
+    static constexpr int kTickMs = 80;
 
     // The challenger is the roster slot GameState.incidentWalker.
     explicit ChallengeWindow(Game& game);
@@ -41,9 +43,11 @@ public:
     bool buttonEnabled() const { return spin_ <= kSpinning; }
     void pressButton();
 
-    // The 80 ms timer.
+    // One period of the window's clock: the highlight moves, slows down, stands, the window closes.
     void tick();
     bool closed() const { return closed_; }
+    // Only the player's button moves a waiting or spinning wheel on.
+    bool settled() const { return closed_ || spin_ <= kSpinning; }
     // What the slot under the highlight says; final once the window has closed.
     int outcome() const { return wheel_[static_cast<std::size_t>(highlight_)]; }
 

@@ -4,6 +4,7 @@
 // the developers hunt bugs first.
 
 #include "core/game.h"
+#include "core/timed_window.h"
 
 #include <array>
 #include <string>
@@ -26,8 +27,10 @@ public:
     const std::string& bugs() const { return bugs_; }
     int consolePicture() const { return consolePicture_; }
 
-    // The 100 ms timer: the developers' verdict, once.
+    static constexpr int kTickMs = 100;
+    // The developers' verdict, on the first tick.
     void tick();
+    bool settled() const { return judged_ || closed(); }
 
     enum class Choice { None, Release, HuntBugs };
     // 发售: the release window follows once this window has closed.

@@ -8,9 +8,6 @@
 
 namespace xl {
 
-// GameTitle.recallState.
-enum RecallState : int { kRecallNone = 0, kRecallChecked = 1, kRecallOrdered = 2, kRecallCleared = 3 };
-
 // Weeks from the start of the investigation to the verdict.
 inline constexpr int kInvestigationWeeks = 5;
 // Per-copy amount of a recall that is not at the title's price.

@@ -317,9 +317,9 @@ void hintBalloons(Game& game, Walker& w, const DevRoom& room) {
     if (room.state != kRoomGame) return;
     const double p = progressPercent(room);
     int hint = 0;
-    if (room.phase == 0 && p >= 46) hint = 13;
-    if (room.phase == 1 && p >= 77) hint = 14;
-    if (room.phase == 2 && p >= 96) hint = 12;
+    if (room.phase == kBeforeAlpha && p >= 46) hint = 13;
+    if (room.phase == kAlphaDone && p >= 77) hint = 14;
+    if (room.phase == kBetaDone && p >= 96) hint = 12;
     if (hint != 0 && game.rng.below(20 * speedOf(game.state)) == 0) w.emoteRequest = hint;
 }
 
@@ -352,11 +352,11 @@ void developmentIncidents(Game& game, int slot, int r) {
     const DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
     if (room.state != kRoomGame) return;
     const int sp = speedOf(s);
-    if (room.phase <= 2) {
+    if (room.phase <= kBetaDone) {
         s.challengeTimer += 1;
         if (s.challengeTimer > 25000 * sp && game.rng.below(10000 * sp) == 1) startChallenge(game, slot, r);
     }
-    if (room.phase <= 2) {
+    if (room.phase <= kBetaDone) {
         s.imageSpaceTimer += 1;
         if (s.imageSpaceTimer > 25000 * sp && game.rng.below(10500 * sp) == 1) {
             s.imageSpaceTimer = 0;
@@ -461,14 +461,16 @@ void DeskWork(Game& game, int slot) {
     const int r = roomOfSeat(seat);
     if (r < 0) return;
     DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
-    if ((room.state != kRoomGame && room.state != kRoomConsole) || room.phase < 0 || room.phase > 3) return;
+    if ((room.state != kRoomGame && room.state != kRoomConsole) || room.phase < kBeforeAlpha ||
+        room.phase > kGameComplete)
+        return;
     StaffMember* p = personAt(s, slot);
     if (!p) return;
     const int sp = speedOf(s);
     showDeskScreen(s, seat);
-    if (room.phase <= 2) addStress(*p, (game.rng.below(3) + 1) / 30.0 / sp);
+    if (room.phase <= kBetaDone) addStress(*p, (game.rng.below(3) + 1) / 30.0 / sp);
     deskPoses(game, w, *p);
-    if (room.phase <= 2)
+    if (room.phase <= kBetaDone)
         tryStartUnit(game, w, *p, room);
     else
         tryDebug(game, w, *p, room);

@@ -9,20 +9,6 @@
 
 namespace xl {
 
-// Walker.workKind.
-enum WorkKind : int {
-    kWorkFun = 0,
-    kWorkOriginality = 1,
-    kWorkGraphics = 2,
-    kWorkMusic = 3,
-    kWorkSpeed = 4, // plain work amount
-    kWorkBug = 5,
-    kWorkDebug = 6, // removes bugs from a finished game
-};
-
-// Walker.workQuality. A unit started at full stress has none: it shows and gives nothing.
-enum WorkQuality : int { kEmptyUnit = 0, kNormalUnit = 1, kGoodUnit = 2, kGreatUnit = 3, kSkillCharge = 4 };
-
 // The person of a roster slot, nullptr for a free slot.
 StaffMember* personAt(GameState& state, int slot);
 // Experience grows up to what the next level needs, never past it.

@@ -196,7 +196,7 @@ bool AbandonProject(Game& game, int r) {
     GameState& s = game.state;
     if (!validRoom(r) || roomAt(s, r).state == kRoomIdle) return false;
     SecretarySays(game, "到目前为止制作的一切都将白费，这样可以吗？");
-    if (!AskYesNo(game, "真要停止这个游戏的开发吗？")) return false;
+    if (!AskYesNo(game, kAskStopProject, "真要停止这个游戏的开发吗？")) return false;
     s.currentRoom = r;
     developersHearTheStop(game, r);
     SecretaryQueues(game, "第" + roomNumber(r) + "开发室人员的压力正在急速上升。");

@@ -10,6 +10,9 @@
 
 namespace xl {
 
+// 终止开发 from the desk window or a meeting window: "stop this game's development?"
+inline constexpr Question kAskStopProject{"dev.stopProject"};
+
 // DevRoom.phase.
 enum RoomPhase : int { kBeforeAlpha = 0, kAlphaDone = 1, kBetaDone = 2, kGameComplete = 3 };
 

@@ -15,6 +15,9 @@ constexpr int kRivalReleaseBlocks = 17; // RivalMarket.blockWeek 0..16; the sche
 
 // One game the company has released. Quality values are fixed at release; sales, stock, fame and the
 // event fields change afterwards.
+// GameTitle.recallState: the consumer group's investigation and its verdict.
+enum RecallState : int { kRecallNone = 0, kRecallChecked = 1, kRecallOrdered = 2, kRecallCleared = 3 };
+
 struct GameTitle {
     std::string name;
     int kind = 0;   // 0 own invention, 1 sequel, 2 manga adaptation
@@ -49,7 +52,7 @@ struct GameTitle {
     int releaseYear = 0;
     int chartEntry = -1;
     int milestone = 0;
-    int recallState = 0; // 0 normal, 1 checked, 2 recalled, 3 cleared
+    int recallState = kRecallNone;
     int recallCountdown = 0;
     int hallOfFame = 0;
     int award = 0; // 0 none, 1 best, 2 runner-up, 3 music, 4 graphics, 5 worst
@@ -320,12 +323,9 @@ struct DevTables {
     int incidentWalker = -1; // roster slot and room of the last development incident
     int incidentRoom = 0;
     double lastCapacityGain = 0; // game size the last work unit added
-    // The release and reshipment windows: the price and the copies being set, and the +/− button held.
+    // The release and reshipment windows: the price and the copies being set.
     double salePrice = 0;
     double shipAmount = 0; // kept from the release for the reshipment window
-    int holdTicks = 0;
-    int holdDirection = 0; // +1, −1, 0 while no button is held
-    int holdTarget = 0;    // 0 the price, 1 the copies
     // The next advertising campaign: 0 for the room currentRoom, 1 for the title selectedTitle.
     int adTargetIsTitle = 0;
     int adMedium = 0; // AdMedium index

@@ -108,21 +108,33 @@ void ProjectSetupWindow::chooseTargetRow(int row) {
     recomputeSums();
 }
 
-void ProjectSetupWindow::recomputeSums() {
-    GameState& s = game_.state;
-    ProjectDraft& d = s.projectDraft;
-    double cost = 0, work = 0;
-    if (d.kind == kMangaGame && d.manga >= 0 && d.manga < s.manga.count) cost += s.manga[d.manga].rightsFee;
+ProjectSums projectSums(const GameState& s, const ProjectDraft& d) {
+    ProjectSums sums;
+    if (d.kind == kMangaGame && d.manga >= 0 && d.manga < s.manga.count)
+        sums.cost += s.manga[d.manga].rightsFee;
     if (validConsole(s, d.console)) {
-        cost += s.hardware[d.console].devCost;
-        work += s.hardware[d.console].devWork;
+        sums.cost += s.hardware[d.console].devCost;
+        sums.work += s.hardware[d.console].devWork;
     }
     if (validTarget(s, d.targetAge)) {
-        cost += s.targetAges[d.targetAge].devCost;
-        work += s.targetAges[d.targetAge].devWork;
+        sums.cost += s.targetAges[d.targetAge].devCost;
+        sums.work += s.targetAges[d.targetAge].devWork;
     }
-    d.cost = cost;
-    d.workTotal = work;
+    return sums;
+}
+
+StartRefusal canStartProject(const GameState& s, const ProjectDraft& d) {
+    if (!validConsole(s, d.console)) return StartRefusal::NoConsole;
+    if (s.hardware[d.console].bits > devComputerBits(s)) return StartRefusal::ComputerTooSmall;
+    if (!Purchase::check(s, d.cost).allowed()) return StartRefusal::NotEnoughMoney;
+    return StartRefusal::None;
+}
+
+void ProjectSetupWindow::recomputeSums() {
+    ProjectDraft& d = game_.state.projectDraft;
+    const ProjectSums sums = projectSums(game_.state, d);
+    d.cost = sums.cost;
+    d.workTotal = sums.work;
 }
 
 int ProjectSetupWindow::consolePicture() const {
@@ -152,21 +164,21 @@ ProjectSetupWindow::Outcome ProjectSetupWindow::confirm() {
     GameState& s = game_.state;
     AdvanceBeginnerStage(game_, kGuideMeeting);
     if (!canConfirm()) return Outcome::NoConsole;
-    const ProjectDraft& d = s.projectDraft;
-    const int computer = s.company.devComputer;
-    const int computerBits =
-        computer >= 0 && computer < s.devComputers.count ? s.devComputers[computer].bits : 0;
-    if (s.hardware[d.console].bits > computerBits) {
+    switch (canStartProject(s, s.projectDraft)) {
+    case StartRefusal::None:
+        confirmed_ = true;
+        return Outcome::Start;
+    case StartRefusal::ComputerTooSmall:
         SecretaryQueues(game_, "开发计算机的位数不够。");
         SecretarySays(game_, "不更新购买新开发计算机的话，就无法继续开发了。");
         return Outcome::ComputerTooSmall;
-    }
-    if (const Purchase p = Purchase::check(s, d.cost); !p.allowed()) {
-        SecretarySays(game_, p.refusal());
+    case StartRefusal::NotEnoughMoney:
+        SecretarySays(game_, kNoMoneyLine);
         return Outcome::NotEnoughMoney;
+    case StartRefusal::NoConsole:
+        break;
     }
-    confirmed_ = true;
-    return Outcome::Start;
+    return Outcome::NoConsole;
 }
 
 void openSetupWindow(Game& game) {

@@ -22,6 +22,20 @@ enum ProjectKind : int { kOwnGame = 0, kSequel = 1, kMangaGame = 2 };
 // window is returned for the front end to show (brought back, or minimised when it is the active one).
 std::optional<WindowId> ClickRoomBoard(Game& game, int room);
 
+// What a draft's console, target group and (for a manga adaptation) rights cost, and how much work
+// they are.
+struct ProjectSums {
+    double cost = 0;
+    double work = 0;
+};
+ProjectSums projectSums(const GameState& state, const ProjectDraft& draft);
+
+// Why a project of this draft may not start, asked before the planning meeting: no console chosen, a
+// development computer of too few bits for it, funds short of the draft's cost. Says nothing and
+// changes nothing; the set-up window's 企划会议 asks it first.
+enum class StartRefusal { None, NoConsole, ComputerTooSmall, NotEnoughMoney };
+StartRefusal canStartProject(const GameState& state, const ProjectDraft& draft);
+
 // The chooser 游戏的开发: 原创 leads to the set-up window; sequels and manga adaptations to their own
 // choosers, which come with those kinds of project.
 inline constexpr const char* kKindChooserCaption = "游戏的开发";

@@ -141,26 +141,29 @@ ShippingSheet ShippingWindow::sheet() const {
 void ShippingWindow::press(int target, int direction) {
     if (closed_ || (target == kHoldPrice && !priceAdjustable_)) return;
     if (target != kHoldPrice && target != kHoldAmount) return;
-    GameState& s = game_.state;
-    s.holdTarget = target;
-    s.holdDirection = direction > 0 ? 1 : -1;
-    s.holdTicks = 0;
+    holdTarget_ = target;
+    holdDirection_ = direction > 0 ? 1 : -1;
+    holdTicks_ = 0;
 }
 
 void ShippingWindow::releaseButtons() {
-    game_.state.holdDirection = 0;
+    holdDirection_ = 0;
+}
+
+bool ShippingWindow::settled() const {
+    return closed_ || holdDirection_ == 0;
 }
 
 void ShippingWindow::tick() {
     GameState& s = game_.state;
-    if (closed_ || s.holdDirection == 0) return;
-    s.holdTicks += 1;
-    if (s.holdTarget == kHoldPrice) {
+    if (settled()) return;
+    holdTicks_ += 1;
+    if (holdTarget_ == kHoldPrice) {
         // A price below nothing would pay the buyers for every copy.
-        s.salePrice = std::max(0.0, s.salePrice + s.holdDirection * priceStep(s.holdTicks));
+        s.salePrice = std::max(0.0, s.salePrice + holdDirection_ * priceStep(holdTicks_));
     } else {
-        s.shipAmount = std::clamp(s.shipAmount + s.holdDirection * amountStep(s.holdTicks), kFewestCopies,
-                                  mostCopies(s));
+        s.shipAmount =
+            std::clamp(s.shipAmount + holdDirection_ * amountStep(holdTicks_), kFewestCopies, mostCopies(s));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/purchase.h"
+#include "core/timed_window.h"
 
 #include <optional>
 #include <string>
@@ -46,16 +47,18 @@ struct ShippingSheet {
 class ShippingWindow : public WindowModel {
 public:
     enum HoldTarget : int { kHoldPrice = 0, kHoldAmount = 1 };
+    static constexpr int kTickMs = 80;
 
     int consolePicture() const;
     ShippingSheet sheet() const;
     bool priceAdjustable() const { return priceAdjustable_; }
 
-    // A +/− button pressed (direction +1 or −1) and released; the 80 ms timer moves the value while
-    // one is held.
+    // A +/− button pressed (direction +1 or −1) and released; each tick moves the value while one is
+    // held, by more the longer it is held.
     void press(int target, int direction);
     void releaseButtons();
     void tick();
+    bool settled() const;
     // The copies set at once, kept within 100 .. the productivity ceiling as the buttons keep them.
     void setAmount(double copies);
 
@@ -73,6 +76,9 @@ protected:
 
 private:
     bool priceAdjustable_;
+    int holdTarget_ = kHoldPrice;
+    int holdDirection_ = 0; // +1, −1, 0 while no button is held
+    int holdTicks_ = 0;     // how long the button has been held
 };
 
 // The market appeal of a release: what it is decided from, the draws of luck, and the outcome.

@@ -62,17 +62,27 @@ bool ReshipmentWindow::confirm() {
     return true;
 }
 
+ReshipRefusal canReship(const GameState& s, int title) {
+    if (title < 0 || title >= s.titles.count) return ReshipRefusal::NoTitle;
+    if (s.titles[title].recallState == kRecallOrdered) return ReshipRefusal::Recalled;
+    if (s.company.releasedThisWeek == 1) return ReshipRefusal::ShippedThisWeek;
+    return ReshipRefusal::None;
+}
+
 void openReshipment(Game& game) {
     GameState& s = game.state;
     const int t = selectedTitle(s);
-    if (t < 0) return;
-    if (s.titles[t].recallState == kRecallOrdered) {
+    switch (canReship(s, t)) {
+    case ReshipRefusal::NoTitle:
+        return;
+    case ReshipRefusal::Recalled:
         SecretarySays(game, kRecalledLine);
         return;
-    }
-    if (s.company.releasedThisWeek == 1) {
+    case ReshipRefusal::ShippedThisWeek:
         SecretarySays(game, kShippedThisWeekLine);
         return;
+    case ReshipRefusal::None:
+        break;
     }
     s.packagingCost = kPackagingCost;
     if (s.shipAmount == 0) s.shipAmount = mostCopies(s);

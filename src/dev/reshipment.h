@@ -30,8 +30,13 @@ private:
     int title_ = -1;
 };
 
-// Refuses a recalled title and a second production in one week, with the secretary's line; otherwise
-// opens the reshipment window for GameState.selectedTitle.
+// Why a title may not be reshipped now: no such title, recalled by the consumer group, or a production
+// already made this week. Says nothing and changes nothing; the reshipment asks it first.
+enum class ReshipRefusal { None, NoTitle, Recalled, ShippedThisWeek };
+ReshipRefusal canReship(const GameState& state, int title);
+
+// Refuses a title canReship refuses, with the secretary's line; otherwise opens the reshipment window
+// for GameState.selectedTitle.
 void openReshipment(Game& game);
 // A click on a title's stock: the title is selected and reshipped.
 void ReshipTitle(Game& game, int title);

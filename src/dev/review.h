@@ -5,6 +5,7 @@
 // magazine's hall of fame (fGMCrossRDen), which a series needs before it may have a sequel.
 
 #include "core/game.h"
+#include "core/timed_window.h"
 
 #include <array>
 #include <string>
@@ -31,15 +32,19 @@ int moodOf(int score);
 std::vector<std::string> reviewComments(int score, const std::string& genre, const std::string& theme,
                                         const std::string& company);
 
-// The review window for the title just released (titleCount − 1), driven by its 100 ms timer.
+// The review window for the title just released (titleCount − 1): each tick rolls the digits still
+// open and scores the next reviewer when its tick comes, then the verdict is given.
 class ReviewWindow : public WindowModel {
 public:
+    static constexpr int kTickMs = 100;
+
     explicit ReviewWindow(Game& game);
 
     int title() const { return title_; }
     void tick();
     // "关闭" is enabled once the verdict was given.
     bool canClose() const { return verdictGiven_; }
+    bool settled() const { return canClose(); }
 
     // The digit a reviewer shows: rolling until scored, then the score.
     int shownScore(int reviewer) const { return shown_[static_cast<std::size_t>(reviewer)]; }
@@ -69,8 +74,12 @@ void openReviewWindow(Game& game);
 // fGMCrossRDen, 恭喜！！: two celebration pictures take turns.
 class HallOfFameWindow : public WindowModel {
 public:
+    static constexpr int kTickMs = 100;
+
     HallOfFameWindow() = default;
     void tick();
+    // The pictures take turns for as long as the window is open; nothing waits on them.
+    bool settled() const { return true; }
     int picture() const { return picture_; } // 0 or 1
 
 private:

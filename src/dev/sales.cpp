@@ -71,8 +71,8 @@ void sellOwnTitle(Game& game, int t) {
         if (title.popularity < 0) title.popularity = 0;
     }
 
-    if (title.popularity < kConsumerCheckPopularity && title.recallState == 0) {
-        title.recallState = 1;
+    if (title.popularity < kConsumerCheckPopularity && title.recallState == kRecallNone) {
+        title.recallState = kRecallChecked;
         if (investigationStarts(game, title.bugs)) {
             s.recallTitle = t;
             startScene(game, kSceneConsumerCheck);
@@ -222,7 +222,7 @@ void countDownRecalls(Game& game) {
     GameState& s = game.state;
     for (int t = 0; t < s.titles.count; ++t) {
         GameTitle& title = s.titles[t];
-        if (title.recallState != 1 || title.recallCountdown < 1) continue;
+        if (title.recallState != kRecallChecked || title.recallCountdown < 1) continue;
         title.recallCountdown -= 1;
         if (title.recallCountdown == 0) {
             s.recallTitle = t;

@@ -3,6 +3,7 @@
 #include "core/asset_names.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "dev/dev_room.h"
 #include "dev/event_scene.h"
 #include "dev/sales.h"
 #include "office/office_layout.h"
@@ -74,11 +75,11 @@ void nearlyDoneHints(GameState& s) {
     for (int r = 0; r < 2; ++r) {
         DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
         if (room.nearlyDoneNoticed != 0) continue;
-        if (room.state == 1 && room.phase == 2 && room.workTotal > 0 &&
+        if (room.state == kRoomGame && room.phase == kBetaDone && room.workTotal > 0 &&
             room.workDone / room.workTotal * 100 >= 90) {
             room.nearlyDoneNoticed = 1;
             ShowNotice(s, hint(roomName(r) + "的游戏即将完成。"));
-        } else if (room.state == 2) {
+        } else if (room.state == kRoomConsole) {
             const double done = room.workDone + room.fun + room.originality + room.graphics + room.music +
                                 room.hwPartDoneA + room.hwPartDoneB + room.hwPartDoneC + room.hwPartDoneD;
             const double all =
@@ -92,7 +93,7 @@ void nearlyDoneHints(GameState& s) {
 }
 
 void idleHint(GameState& s) {
-    if (s.devRooms[0].state != 0 || s.devRooms[1].state != 0) {
+    if (s.devRooms[0].state != kRoomIdle || s.devRooms[1].state != kRoomIdle) {
         s.idleCompanyTicks = 0;
         return;
     }
@@ -108,7 +109,7 @@ void startReaction(Game& game) {
     GameState& s = game.state;
     for (int r = 0; r < 2; ++r) {
         DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
-        if (room.state != 1 && room.state != 2) continue;
+        if (room.state != kRoomGame && room.state != kRoomConsole) continue;
         if (room.weekCount != 5) {
             room.weekCount += 1;
             continue;
@@ -154,7 +155,8 @@ void magazineCoverage(Game& game) {
     GameState& s = game.state;
     for (int r = 0; r < 2; ++r) {
         const DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
-        if (room.state != 1 || room.fame <= 15 || room.phase < 2 || room.magazineCovered != 0) continue;
+        if (room.state != kRoomGame || room.fame <= 15 || room.phase < kBetaDone || room.magazineCovered != 0)
+            continue;
         if (Int(game.Rnd() * (1500 - 15 * room.fame) * speedOf(s)) == 2) MagazineCovers(game, r);
     }
 }
@@ -194,7 +196,7 @@ void virus(Game& game) {
     GameState& s = game.state;
     if (s.titles.count < 5) return;
     for (int r = 0; r < 2; ++r) {
-        if (s.devRooms[static_cast<std::size_t>(r)].state != 1) continue;
+        if (s.devRooms[static_cast<std::size_t>(r)].state != kRoomGame) continue;
         if (Int(game.Rnd() * 250000 * speedOf(s)) == 33) VirusStrikes(game, r);
     }
 }

@@ -1,5 +1,6 @@
 #include "game/step_frame.h"
 
+#include "company/equipment.h"
 #include "core/funds.h"
 #include "dev/dev_room.h"
 #include "game/periodic.h"

@@ -27,6 +27,20 @@ enum WalkerState : int {
 // Walker.activity: what a figure does besides sitting and working.
 enum WalkerActivity : int { kActivityNone = 0, kActivityTraining = 2 };
 
+// Walker.workKind.
+enum WorkKind : int {
+    kWorkFun = 0,
+    kWorkOriginality = 1,
+    kWorkGraphics = 2,
+    kWorkMusic = 3,
+    kWorkSpeed = 4, // plain work amount
+    kWorkBug = 5,
+    kWorkDebug = 6, // removes bugs from a finished game
+};
+
+// Walker.workQuality. A unit started at full stress has none: it shows and gives nothing.
+enum WorkQuality : int { kEmptyUnit = 0, kNormalUnit = 1, kGoodUnit = 2, kGreatUnit = 3, kSkillCharge = 4 };
+
 // The office figure of one roster slot. Its position is the position of its sprite (same id).
 struct Walker {
     int state = kWalkerFree; // WalkerState

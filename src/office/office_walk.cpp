@@ -88,10 +88,6 @@ GridPoint seatPoint(const Walker& w) {
     return isLoungeSeat(w.seat) ? placeOf(w).walkTo : kSeats[w.seat].walkTo;
 }
 
-bool greatBugUnitCharging(const Walker& w) {
-    return w.workKind == 5 && w.workQuality == 3 && w.bubbleTick > 0;
-}
-
 void sitDown(GameState& s, int slot) {
     Walker& w = s.walkers[slot];
     Sprite& fig = s.sprites[slot];
@@ -145,6 +141,10 @@ void sitDown(GameState& s, int slot) {
 }
 
 } // namespace
+
+bool greatBugUnitCharging(const Walker& w) {
+    return w.workKind == kWorkBug && w.workQuality == kGreatUnit && w.bubbleTick > 0;
+}
 
 int stepDirection(int hx, int hy, int tx, int ty) {
     const int Tx = 2 * tx, Ty = 2 * ty;

@@ -19,6 +19,8 @@ bool officeHasRoom(const GameState& state);
 // The figure's side of joining: it appears at the door and heads for the lounge. Returns the roster
 // slot, or −1 when every office figure is taken (nothing changes then).
 int PlaceNewWalker(Game& game, int person);
+// While a great bug unit charges at the desk the developer refuses every move order.
+bool greatBugUnitCharging(const Walker& w);
 // The move order: reserves the seat (1..17 a work seat, 18 any lounge place) and starts the walk.
 // Refused (no change) for the seat already sat on, a seat held by someone else, or while a great
 // bug unit is charging.

@@ -28,7 +28,7 @@ public:
     // Opening the window: the typed length starts at 0.
     explicit BeginnerGuideModel(Game& game);
 
-    static constexpr int kTypeIntervalMs = 10;
+    static constexpr int kTickMs = 10;
     static constexpr int kPortrait = 3;
 
     // One tick of the window's timer.
@@ -40,6 +40,7 @@ public:
     void addGuideLine(std::string text, bool show);
 
     bool typing() const;
+    bool settled() const { return !typing(); }
     int lineIndex() const { return pos_; }
     int lineCount() const { return static_cast<int>(lines_.size()); }
     const std::vector<std::string>& lines() const { return lines_; }

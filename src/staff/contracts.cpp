@@ -171,7 +171,7 @@ ContractWindowModel::Outcome ContractWindowModel::pressSecond() {
     if (mode_ == kContractRenewal && subject_ >= 0 && subject_ < s.people.count) {
         const std::string name = s.people[subject_].name;
         SecretarySays(game_, "真要将" + name + "的合约要解除吗？");
-        if (!AskYesNo(game_, name + "的合约解除了。")) return Outcome::StaysOpen;
+        if (!AskYesNo(game_, kAskEndContract, name + "的合约解除了。")) return Outcome::StaysOpen;
         sayFarewell(game_, subject_);
         leave(game_, subject_);
     }

@@ -13,6 +13,9 @@ namespace xl {
 
 enum ContractWindowMode : int { kContractRenewal = 0, kContractGraduate = 1 };
 
+// A single renewal's 解除: the employee's contract ends and he leaves.
+inline constexpr Question kAskEndContract{"staff.endContract"};
+
 inline constexpr const char* kRenewalNoMoneyLine = "因为资金不足，必须解雇一些社员。";
 
 // The renewal window: every employee with a 继续 box that starts checked; 决定 pays the checked

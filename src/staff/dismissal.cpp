@@ -12,7 +12,7 @@ bool dismissEmployee(Game& game, int slot) {
     if (person < 0) return false;
     const std::string name = s.people[person].name;
     SecretarySays(game, "真要将" + name + "解雇吗？");
-    if (!AskYesNo(game, name + "解雇吗？")) return false;
+    if (!AskYesNo(game, kAskDismiss, name + "解雇吗？")) return false;
     static const char* const kFarewells[] = {
         "感谢长期以来的照顾……再见。",
         "突然被解雇，太可怕了！！我不会再来这家会社了！",

@@ -76,6 +76,11 @@ std::string HiringWindowModel::caption() const {
     return "雇用社员 资金" + MoneyText(s.company.funds, s.moneyFormat) + "円";
 }
 
+Answer OpenHiringWindow(Game& game) {
+    HiringWindowModel model(game);
+    return Ask(game, Request{.window = WindowId::Hiring, .caption = model.caption(), .model = &model});
+}
+
 HiringWindowModel::Outcome HiringWindowModel::hire() {
     GameState& s = game_.state;
     if (picked_ < 0) return Outcome::NotEnoughMoney;

@@ -19,7 +19,7 @@ inline constexpr const char* kOfficeFullLine = "办公室已经没有空位了�
 inline constexpr const char* kHireNoMoneyLine = "资金不足哦。";
 
 // The hiring window fGMSKoyou: a fresh draw of candidates from the hiring pool each time it opens.
-class HiringWindowModel {
+class HiringWindowModel : public WindowModel {
 public:
     explicit HiringWindowModel(Game& game);
 
@@ -42,6 +42,10 @@ private:
     int picked_ = -1;
     int pickedRow_ = -1;
 };
+
+// 招募新社员 from the menu or the icon: the window with a fresh draw of candidates. Accepted when
+// someone was hired.
+Answer OpenHiringWindow(Game& game);
 
 // Lines of a new employee's first words; the company name goes into the last.
 std::string newEmployeeLine(int x, const std::string& companyName);

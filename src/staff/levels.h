@@ -4,6 +4,7 @@
 // seven abilities, and the contract fee goes up by half.
 
 #include "core/game.h"
+#include "core/timed_window.h"
 
 #include <array>
 #include <string>
@@ -30,6 +31,7 @@ public:
     static constexpr int kFixEvery = 5;
     static constexpr int kLastFixTick = kFirstFixTick + (kRows - 1) * kFixEvery;
     static constexpr int kSuperBonus = 10;
+    static constexpr int kTickMs = 100;
 
     // Without a person (−1) the numbers roll and nothing is raised.
     LevelUpWindow(Game& game, int person);
@@ -40,6 +42,7 @@ public:
     void finish();
 
     bool canClose() const { return ticks_ > kLastFixTick; }
+    bool settled() const { return canClose(); }
     int ticks() const { return ticks_; }
     bool superLevelUp() const { return bonus_ == kSuperBonus; }
     int person() const { return person_; }

@@ -20,8 +20,6 @@ using office::isWorkstation;
 namespace {
 
 constexpr double kLoungeRelief = 0.3; // stress shed per frame on a sofa, divided by the speed
-constexpr int kBugUnit = 5;           // Walker.workKind of a unit that makes bugs
-constexpr int kGreatUnit = 3;         // Walker.workQuality of a great unit
 
 int speedOf(const GameState& s) {
     return s.speedDivisor > 0 ? s.speedDivisor : 2;
@@ -82,10 +80,6 @@ void typingPoses(Walker& w, int sp) {
         w.animTick = 0;
     }
     w.animTick += 1;
-}
-
-bool greatBugUnitCharging(const Walker& w) {
-    return w.workKind == kBugUnit && w.workQuality == kGreatUnit && w.bubbleTick > 0;
 }
 
 void quit(Game& game, int slot, int person) {

@@ -60,7 +60,7 @@ SkillUseResult UseSkill(Game& game, int person, int skill) {
         SecretarySays(game, p.name + "正在使用技能，请等技能结束后再使用。");
         return SkillUseResult::InUse;
     }
-    if (!AskYesNo(game, "【" + k.name + "】技能使用吗？")) return SkillUseResult::Declined;
+    if (!AskYesNo(game, kAskUseSkill, "【" + k.name + "】技能使用吗？")) return SkillUseResult::Declined;
 
     p.experience -= cost;
     switch (k.effectKind) {

@@ -8,6 +8,8 @@
 
 namespace xl {
 
+// "use the skill 【…】?"
+inline constexpr Question kAskUseSkill{"staff.useSkill"};
 inline constexpr const char* kUseAtDeskLine = "请使用开发室的座位。";
 inline constexpr const char* kRoomOutOfOrderLine = "目前开发室出现故障，无法使用。";
 

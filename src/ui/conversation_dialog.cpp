@@ -48,7 +48,7 @@ ConversationDialog::ConversationDialog(Game& game, const Conversation& c, QWidge
     text_->setGeometry(122, 36, 336, 78);
     text_->setWordWrap(true);
 
-    typer_.setInterval(ConversationModel::kTypeIntervalMs);
+    typer_.setInterval(ConversationModel::kTickMs);
     connect(&typer_, &QTimer::timeout, this, &ConversationDialog::typeTick);
     typer_.start();
     refresh();

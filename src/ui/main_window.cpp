@@ -1,10 +1,11 @@
 #include "ui/main_window.h"
 
-#include "core/funds.h"
+#include "company/equipment.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/status_timer.h"
 #include "core/window_state.h"
+#include "game/window_openers.h"
 #include "ui/assets.h"
 #include "ui/backdrop_area.h"
 #include "ui/frame_driver.h"
@@ -79,7 +80,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     connect(driver_, &FrameDriver::frameStepped, windows_, &WindowHost::frameStepped);
     for (int icon = 0; icon < kStripIconCount; ++icon)
         if (const auto id = kIconWindows[static_cast<std::size_t>(icon)].window)
-            strip_->setAvailable(icon, hasView(*id));
+            strip_->setAvailable(icon, canOpen(*id));
 
     connect(strip_, &IconStrip::iconActivated, this, &MainWindow::onIcon);
     connect(strip_, &IconStrip::fundsLabelClicked, this, [this] { area_->setBackdrop(QPixmap()); });
@@ -119,20 +120,24 @@ QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& te
 
 QAction* MainWindow::addWindowItem(QMenu* menu, const QString& name, const QString& text, WindowId id) {
     const bool toggles = windowInfo(id).kind == WindowKind::Child;
-    QAction* a = hasView(id) ? addItem(menu, name, text, [this, id, toggles] { showWindow(id, toggles); })
+    QAction* a = canOpen(id) ? addItem(menu, name, text, [this, id, toggles] { showWindow(id, toggles); })
                              : addItem(menu, name, text, nullptr);
     a->setProperty("windowId", static_cast<int>(id));
     return a;
 }
 
 void MainWindow::showWindow(WindowId id, bool toggles) {
-    if (windowInfo(id).kind == WindowKind::Modal) {
-        const Answer a = windows_->runModal(id);
-        if (id == WindowId::LoadGame && a.accepted) enterLoadedGame();
-    } else if (toggles)
-        windows_->toggle(id);
-    else
-        windows_->open(id);
+    // An open child window is the player's to minimise or bring back; anything else opens through the
+    // simulation's opener, as the autopilot opens it.
+    if (windowInfo(id).kind == WindowKind::Child && windows_->isOpen(id)) {
+        if (toggles)
+            windows_->toggle(id);
+        else
+            windows_->open(id);
+        return;
+    }
+    const Answer a = PlayerOpens(game_, id);
+    if (id == WindowId::LoadGame && a.accepted) enterLoadedGame();
 }
 
 void MainWindow::buildMenus() {
@@ -194,9 +199,9 @@ void MainWindow::buildMenus() {
     win->setObjectName(QStringLiteral("mWindow"));
     // The scene and tool windows are brought back, never minimised, from this menu.
     addItem(win, QStringLiteral("mWindowScene"), QStringLiteral("场景窗口(&W)"),
-            [this] { windows_->open(WindowId::Scene); });
+            [this] { showWindow(WindowId::Scene, false); });
     addItem(win, QStringLiteral("mWindowTool"), QStringLiteral("工具窗口(&T)"),
-            [this] { windows_->open(WindowId::Tool); });
+            [this] { showWindow(WindowId::Tool, false); });
     QMenu* others = win->addMenu(QStringLiteral("其他窗口(&O)"));
     others->setObjectName(QStringLiteral("mWindowOther"));
     others->setEnabled(false);
@@ -358,7 +363,7 @@ void MainWindow::newGame() {
 
 void MainWindow::onIcon(int icon) {
     const IconWindow& target = kIconWindows[static_cast<std::size_t>(icon)];
-    if (target.window && hasView(*target.window)) showWindow(*target.window, target.toggles);
+    if (target.window && canOpen(*target.window)) showWindow(*target.window, target.toggles);
 }
 
 void MainWindow::statusTick() {

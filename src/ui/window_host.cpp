@@ -153,12 +153,6 @@ void WindowHost::toggle(WindowId id) {
     bringBack(w);
 }
 
-Answer WindowHost::runModal(WindowId id) {
-    const WindowView* view = windowView(id);
-    if (!view || !view->ask) return Answer{};
-    return view->ask(game_, Request{.window = id});
-}
-
 void WindowHost::bringBack(QWidget* w) {
     if (w->isMinimized()) w->showNormal();
     w->show();

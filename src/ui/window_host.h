@@ -32,8 +32,6 @@ public:
     bool isOpen(WindowId id) const { return window(id) || floating(id); }
     // The icon strip's and the info menu's way: open it, or minimise / restore / raise an open one.
     void toggle(WindowId id);
-    // Runs a modal window the player opened from a menu or an icon.
-    Answer runModal(WindowId id);
     // Where every open window stands, into the placement table (twips, as a save keeps them).
     void recordPlacement();
 

@@ -1,10 +1,14 @@
 #include "ui/window_views.h"
 
+#include "game/window_openers.h"
+
 #include <QMdiSubWindow>
 #include <QVariant>
 
 #include <array>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace xl::ui {
 
@@ -24,6 +28,20 @@ void fitToContent(QMdiSubWindow* w) {
     w->setMaximumSize(content->maximumSize() + around);
 }
 
+std::array<std::optional<WindowView>, kWindowCount> viewTable(ViewList views) {
+    std::array<std::optional<WindowView>, kWindowCount> t;
+    for (WindowView& v : views) {
+        auto& row = t[static_cast<std::size_t>(v.id)];
+        if (row) throw std::logic_error("a second view for window " + std::string(windowInfo(v.id).form));
+        row = std::move(v);
+    }
+    return t;
+}
+
+bool canOpen(WindowId id) {
+    return hasView(id) && hasOpener(id);
+}
+
 const WindowView* windowView(WindowId id) {
     static const std::array<std::optional<WindowView>, kWindowCount> table = [] {
         ViewList views;
@@ -35,9 +53,7 @@ const WindowView* windowView(WindowId id) {
         addMarketViews(views);
         addWorldViews(views);
         addCompanyViews(views);
-        std::array<std::optional<WindowView>, kWindowCount> t;
-        for (WindowView& v : views) t[static_cast<std::size_t>(v.id)] = std::move(v);
-        return t;
+        return viewTable(std::move(views));
     }();
     const auto& row = table[static_cast<std::size_t>(id)];
     return row ? &*row : nullptr;

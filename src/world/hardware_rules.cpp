@@ -48,4 +48,9 @@ std::string capacityText(const GameState& state, int console, double capacity) {
     return std::to_string(IntL(capacity)) + sizeUnit(state, console);
 }
 
+int devComputerBits(const GameState& s) {
+    const int c = s.company.devComputer;
+    return c >= 0 && c < s.devComputers.count ? s.devComputers[c].bits : 0;
+}
+
 } // namespace xl

@@ -20,5 +20,8 @@ int consolePicture(const GameState& state, int console);
 const char* sizeUnit(const GameState& state, int console);
 // A game size as the windows show it, for example "48KB".
 std::string capacityText(const GameState& state, int console, double capacity);
+// The bits of the company's development computer, 0 without one: a console of more bits cannot be
+// developed for.
+int devComputerBits(const GameState& state);
 
 } // namespace xl

@@ -47,6 +47,7 @@ SaveWindowModel::Outcome SaveWindowModel::save() {
     if (findSaveSlot(game_.paths, slot) || std::filesystem::exists(file, ec)) {
         const bool overwrite = Ask(game_, Request{.window = WindowId::MessageBox,
                                                   .kind = AskKind::YesNo,
+                                                  .question = &kAskOverwriteSave,
                                                   .caption = game_.state.titleText,
                                                   .text = kOverwriteQuestion})
                                    .accepted;

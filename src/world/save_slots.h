@@ -14,6 +14,8 @@ namespace xl {
 inline constexpr const char* kSaveWindowCaption = "保存游戏存档";
 inline constexpr const char* kLoadWindowCaption = "读取游戏存档";
 inline constexpr const char* kNewSaveRow = "新保存";
+// The system's question box before a save replaces a file.
+inline constexpr Question kAskOverwriteSave{"world.overwriteSave"};
 inline constexpr const char* kOverwriteQuestion = "要覆盖已存在的记录文件吗？";
 inline constexpr const char* kSavedLine = "保存成功。";
 inline constexpr const char* kBeginnerCannotSave = "初学者模式无法保存游戏。";

@@ -1,4 +1,5 @@
 #include "app/autopilot.h"
+#include "app/pilot/pilot.h"
 #include "app/state_json.h"
 #include "core/beginner_stage.h"
 #include "dev/event_scene.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace xl {
@@ -299,6 +301,12 @@ TEST(Headless, ThePilotRepairsABrokenRoomOnlyWhenItKeepsItsReserve) {
         EXPECT_EQ(s.company.funds, repaired ? funds - 10'000'000 : funds) << funds;
         EXPECT_EQ(s.devRooms[1].outOfService, repaired ? 0 : 1) << funds;
     }
+}
+
+TEST(Headless, ASecondPolicyForOneWindowIsRefused) {
+    PilotRules rules;
+    addDevRules(rules);
+    EXPECT_THROW(addDevRules(rules), std::logic_error);
 }
 
 TEST(Headless, DumpUsesTheGamesFieldNames) {

@@ -9,6 +9,9 @@ namespace {
 
 using test::newTestGame;
 
+constexpr Question kAskFine{"test.fine"};
+constexpr Question kAskOther{"test.other"};
+
 TEST(Messages, QueuedLinesOpenOneWindowWithTheShowingLinesLook) {
     auto t = newTestGame();
     GameState& s = t->s();
@@ -63,7 +66,7 @@ TEST(Messages, LineSaidWhileTimeIsStoppedDoesNotStartIt) {
     auto t = newTestGame();
     PauseTime(*t->game); // another dialog is open
     SecretarySays(*t->game, "你好");
-    EXPECT_TRUE(AskYesNo(*t->game, "好吗？") == false);
+    EXPECT_TRUE(AskYesNo(*t->game, kAskFine, "好吗？") == false);
     EXPECT_FALSE(t->s().running);
 
     auto paused = newTestGame();
@@ -74,11 +77,24 @@ TEST(Messages, LineSaidWhileTimeIsStoppedDoesNotStartIt) {
 
 TEST(Messages, YesNoAnswerIsKeptInAskAnswer) {
     auto t = newTestGame(7, test::Script{.yesNo = {true, false}});
-    EXPECT_TRUE(AskYesNo(*t->game, "一？"));
+    EXPECT_TRUE(AskYesNo(*t->game, kAskFine, "一？"));
     EXPECT_EQ(t->s().yesNoAnswer, 0);
-    EXPECT_FALSE(AskYesNo(*t->game, "二？"));
+    EXPECT_FALSE(AskYesNo(*t->game, kAskFine, "二？"));
     EXPECT_EQ(t->s().yesNoAnswer, 1);
     EXPECT_TRUE(t->s().running);
+}
+
+TEST(Messages, AQuestionIsAnsweredByWhichOneItIsWhateverItsWording) {
+    auto t = newTestGame(7, test::Script{.yesNo = {false, false}});
+    t->ui.answer(kAskOther, true);
+    EXPECT_FALSE(AskYesNo(*t->game, kAskFine, "同じ？")) << "from the queue";
+    EXPECT_TRUE(AskYesNo(*t->game, kAskOther, "甲的合约？"));
+    EXPECT_TRUE(AskYesNo(*t->game, kAskOther, "乙的合约？")) << "a standing answer holds for every wording";
+    EXPECT_FALSE(AskYesNo(*t->game, kAskFine, "同じ？")) << "and leaves the queue to other questions";
+    const std::vector<Request> asked = t->ui.requestsFor(WindowId::YesNo);
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(asked[1].question, &kAskOther);
+    EXPECT_EQ(asked[1].text, "甲的合约？");
 }
 
 TEST(Messages, SoundsAreSilencedAndUnknownNumbersIgnored) {

@@ -68,7 +68,7 @@ TEST(OwnTitlesWindow, ANameSelectsAndAStockValueReships) {
     EXPECT_EQ(window.selectedRow(), 1);
     EXPECT_EQ(window.selectedName(), "甲");
 
-    m.title(b).recallState = 2;
+    m.title(b).recallState = kRecallOrdered;
     window.pressStock(0);
     EXPECT_EQ(m.s.selectedTitle, b) << "the stock click acts on its own row";
     EXPECT_EQ(window.selectedRow(), 1) << "but the highlight stays";

@@ -38,7 +38,7 @@ TEST(Reshipment, RefusedForARecalledTitleAndASecondProductionInAWeek) {
     for (const bool recalled : {true, false}) {
         Shipped sh;
         if (recalled)
-            sh.title().recallState = 2;
+            sh.title().recallState = kRecallOrdered;
         else
             sh.s().company.releasedThisWeek = 1;
         sh.reship([](ReshipmentWindow&) { ADD_FAILURE() << "the window opens"; });

@@ -1,6 +1,7 @@
 // The reviews: the scores a game's value allows, the moods and comments, the window's timing, the
 // verdict around the hall-of-fame threshold, and a release that enters the hall of fame.
 
+#include "core/timed_window.h"
 #include "dev/release.h"
 #include "dev/review.h"
 #include "dev_fixture.h"
@@ -204,7 +205,7 @@ TEST(Release, AReleaseTheReviewersLoveEntersTheHallOfFame) {
     });
     st.ui().reply(WindowId::Review, [](const Request& r) {
         auto* w = dynamic_cast<ReviewWindow*>(r.model);
-        for (int t = 0; t < 200 && !w->canClose(); ++t) w->tick();
+        runTicks(*w, 200);
         return Answer::yes();
     });
     const int count = s.company.hallOfFameCount;

@@ -169,7 +169,7 @@ TEST(SalesTick, BuggyTitlesNeverTakeCopiesBack) {
 TEST(Popularity, DriftsByTwoAndFadesButNeverBelowZero) {
     MarketFixture m;
     const int t = m.release();
-    m.title(t).recallState = 3; // keep the consumer group out of it
+    m.title(t).recallState = kRecallCleared; // keep the consumer group out of it
     int ups = 0, downs = 0;
     double before = m.title(t).popularity;
     for (int tick = 0; tick < 400; ++tick) {
@@ -293,7 +293,7 @@ TEST(ConsumerGroup, LooksOnceWhenPopularityFallsBelowSixteen) {
     m.title(t).stock = 0;
     m.s.recallTitle = -1;
     // The drift may take it below 16 or not; once below, the check is made exactly once.
-    for (int tick = 0; tick < 50 && m.title(t).recallState == 0; ++tick) SalesTick(m.game);
+    for (int tick = 0; tick < 50 && m.title(t).recallState == kRecallNone; ++tick) SalesTick(m.game);
     EXPECT_EQ(m.title(t).recallState, 1);
     EXPECT_LT(m.title(t).popularity, 16);
     EXPECT_EQ(m.s.recallTitle, -1) << "no bugs: the investigation is a 1 in 317 chance, not made here";

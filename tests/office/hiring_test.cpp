@@ -1,7 +1,7 @@
 #include "app/autopilot.h"
+#include "company_fixture.h"
 #include "game/new_game.h"
 #include "office/office_layout.h"
-#include "office_fixture.h"
 #include "staff/hiring.h"
 
 #include <gmock/gmock.h>
@@ -10,7 +10,7 @@
 namespace xl {
 namespace {
 
-using test::Office;
+using test::Company;
 using testing::HasSubstr;
 
 int employedCount(const GameState& s) {
@@ -21,7 +21,7 @@ int employedCount(const GameState& s) {
 
 TEST(Hiring, TheStartingEmployeeIsACheapPoolMemberWhoCostsNothing) {
     for (std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
-        Office o(seed);
+        Company o(seed);
         const GameState& s = o.s();
         EXPECT_EQ(s.company.funds, 450'000'000) << seed;
         EXPECT_EQ(s.company.balanceWeek, 0);
@@ -36,7 +36,7 @@ TEST(Hiring, TheStartingEmployeeIsACheapPoolMemberWhoCostsNothing) {
 }
 
 TEST(Hiring, CandidatesAreAtLeastFiveUnemployedPoolMembers) {
-    Office o(11);
+    Company o(11);
     GameState& s = o.s();
     // A few pool members are already employed.
     for (int i : {2, 5, 9}) o.arrive(i);
@@ -56,7 +56,7 @@ TEST(Hiring, CandidatesAreAtLeastFiveUnemployedPoolMembers) {
 }
 
 TEST(Hiring, AShrunkenPoolIsOfferedWholeInsteadOfDrawingForever) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     for (int i = 0; i < s.schoolGradFirst - 3; ++i) s.people[i].employed = 1;
     HiringWindowModel window(o.game());
@@ -64,7 +64,7 @@ TEST(Hiring, AShrunkenPoolIsOfferedWholeInsteadOfDrawingForever) {
 }
 
 TEST(Hiring, HiringPaysTheFeeAndSendsTheNewcomerInFromTheDoor) {
-    Office o(5);
+    Company o(5);
     GameState& s = o.s();
     HiringWindowModel window(o.game());
     EXPECT_THAT(window.caption(), HasSubstr("雇用社员 资金4亿5000万0000円"));
@@ -92,7 +92,7 @@ TEST(Hiring, HiringPaysTheFeeAndSendsTheNewcomerInFromTheDoor) {
 }
 
 TEST(Hiring, TooLittleMoneyChangesNothing) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     HiringWindowModel window(o.game());
     const int person = window.picked();
@@ -110,7 +110,7 @@ TEST(Hiring, TooLittleMoneyChangesNothing) {
 }
 
 TEST(Hiring, AFullOfficeRefusesWithAMessage) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     while (officeHasRoom(s)) o.arrive(o.freePoolMember());
     HiringWindowModel window(o.game());
@@ -122,7 +122,7 @@ TEST(Hiring, AFullOfficeRefusesWithAMessage) {
 }
 
 TEST(Hiring, ALeaverCanBeHiredAgainWithWhatHeLeftWith) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     const int person = s.company.roster[0];
     s.people[person].level = 6;
@@ -141,7 +141,7 @@ TEST(Hiring, ALeaverCanBeHiredAgainWithWhatHeLeftWith) {
 }
 
 TEST(Hiring, EachPassDrawsOnceForEveryPersonItWalks) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     // Employing pool members must not shift the draws of the people after them.
     for (int k = 0; k < 3; ++k) o.arrive(o.freePoolMember());
@@ -165,7 +165,7 @@ TEST(Hiring, TheNewcomersWordsIncludeTheCompanyName) {
 }
 
 TEST(Hiring, OpeningTheWindowMovesTheBeginnerGuideOn) {
-    Office o;
+    Company o;
     o.s().beginnerStage = 2;
     HiringWindowModel first(o.game());
     EXPECT_EQ(o.s().beginnerStage, 3);

@@ -1,8 +1,8 @@
+#include "company_fixture.h"
 #include "core/asset_names.h"
 #include "office/office_layout.h"
 #include "office/office_scene.h"
 #include "office/office_sprites.h"
-#include "office_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace xl {
 namespace {
 
 using namespace office;
-using test::Office;
+using test::Company;
 using testing::ElementsAre;
 
 std::vector<int> drawn(const GameState& s) {
@@ -50,7 +50,7 @@ TEST(DrawOrder, SortsByDepthKeepingIdOrderForEqualKeysAndSkipsHiddenSprites) {
 }
 
 TEST(DrawOrder, ANewGameDrawsTheOfficeFurnitureAndNothingHidden) {
-    Office o;
+    Company o;
     buildDrawOrder(o.s());
     const GameState& s = o.s();
     ASSERT_GT(s.sprites.visibleSpriteCount, 20);
@@ -68,7 +68,7 @@ TEST(DrawOrder, ANewGameDrawsTheOfficeFurnitureAndNothingHidden) {
 }
 
 TEST(DrawOrder, SeatedFiguresAreDrawnWithTheirOffsetAndTheScroll) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     Walker& w = o.walker(0);
     o.figure(0).x = 100;
@@ -151,7 +151,7 @@ TEST(SceneRegions, EveryPlaceAnswersInsideAndNotOnItsBorder) {
 }
 
 TEST(SceneRegions, PointerLabelsFollowTheirOrderAndHideOverTheFloor) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     const Sprite& label = s.sprites[s.cursorSprite];
     struct Case {
@@ -184,14 +184,14 @@ TEST(SceneRegions, PointerLabelsFollowTheirOrderAndHideOverTheFloor) {
 }
 
 // Client point of a figure's middle at zoom 0 without scrolling.
-std::pair<int, int> figureMiddle(Office& o, int slot) {
+std::pair<int, int> figureMiddle(Company& o, int slot) {
     const Sprite& f = o.figure(slot);
     const Walker& w = o.walker(slot);
     return {f.x + (w.useOffset ? w.offsetX : 0) + 8, f.y + (w.useOffset ? w.offsetY : 0) + 16};
 }
 
 TEST(SceneClicks, LeftClickSelectsAFigureOrChoosesAToolPage) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     ASSERT_TRUE(o.settle(0));
     auto [fx, fy] = figureMiddle(o, 0);
@@ -220,7 +220,7 @@ TEST(SceneClicks, LeftClickSelectsAFigureOrChoosesAToolPage) {
 }
 
 TEST(SceneClicks, RightClickSendsTheSelectedFigureAlongTheCorridors) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     ASSERT_TRUE(o.settle(0));
     auto [fx, fy] = figureMiddle(o, 0);
@@ -250,7 +250,7 @@ TEST(SceneClicks, AStressedEmployeeRefusesAWorkSeatButGoesToTheLounge) {
     };
     const Case cases[] = {{2, 80, true}, {2, 80.5, false}, {3, 61, false}, {1, 99, true}, {0, 100, true}};
     for (const Case& c : cases) {
-        Office o;
+        Company o;
         GameState& s = o.s();
         SendWalker(o.game(), 0, 6);
         ASSERT_TRUE(o.settle(0));
@@ -274,7 +274,7 @@ TEST(SceneClicks, AStressedEmployeeRefusesAWorkSeatButGoesToTheLounge) {
 }
 
 TEST(SceneClicks, RightClickWithoutSelectionOrOverTheWorkstationsDoesNothing) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     ASSERT_TRUE(o.settle(0));
     const int seat = o.walker(0).seat;
@@ -289,7 +289,7 @@ TEST(SceneClicks, RightClickWithoutSelectionOrOverTheWorkstationsDoesNothing) {
 }
 
 TEST(SceneZoom, DoubledViewScrollsWithinThePicture) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     s.sceneZoom = 1;
     EXPECT_EQ(visibleBufferPart(s, 466, 290).width, 233);

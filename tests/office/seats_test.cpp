@@ -1,6 +1,6 @@
+#include "company_fixture.h"
 #include "core/asset_names.h"
 #include "office/office_layout.h"
-#include "office_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@ namespace xl {
 namespace {
 
 using namespace office;
-using test::Office;
+using test::Company;
 
 // Fills the office with figures: the starting employee and the next free pool members.
-std::vector<int> fillOffice(Office& o, int figures) {
+std::vector<int> fillOffice(Company& o, int figures) {
     std::vector<int> slots{o.firstSlot()};
     while (static_cast<int>(slots.size()) < figures) slots.push_back(o.arrive(o.freePoolMember()));
     return slots;
@@ -49,7 +49,7 @@ void expectConsistent(const GameState& s) {
 }
 
 TEST(Seats, RandomOrdersNeverPutTwoFiguresOnOneSeat) {
-    Office o(3);
+    Company o(3);
     std::vector<int> slots = fillOffice(o, 23);
     Rng pick(99);
     for (int f = 0; f < 4000; ++f) {
@@ -68,7 +68,7 @@ TEST(Seats, RandomOrdersNeverPutTwoFiguresOnOneSeat) {
 }
 
 TEST(Seats, OrdersToTheOwnSeatOrAHeldSeatAreIgnored) {
-    Office o;
+    Company o;
     const std::vector<int> slots = fillOffice(o, 2);
     SendWalker(o.game(), slots[0], 6);
     ASSERT_TRUE(o.settle(slots[0]));
@@ -89,7 +89,7 @@ TEST(Seats, OrdersToTheOwnSeatOrAHeldSeatAreIgnored) {
 }
 
 TEST(Seats, TheThirteenthLoungeGuestHoldsNoPlace) {
-    Office o;
+    Company o;
     const std::vector<int> slots = fillOffice(o, 14);
     for (int slot : slots) ASSERT_TRUE(o.settle(slot)); // all fourteen walk to the lounge on arrival
     int withPlace = 0, without = 0;
@@ -109,7 +109,7 @@ TEST(Seats, TheThirteenthLoungeGuestHoldsNoPlace) {
 }
 
 TEST(Seats, AFigureAlreadyInTheLoungeKeepsItsPlace) {
-    Office o;
+    Company o;
     const int slot = o.firstSlot();
     ASSERT_TRUE(o.settle(slot));
     const int place = o.walker(slot).loungeSpot;
@@ -121,7 +121,7 @@ TEST(Seats, AFigureAlreadyInTheLoungeKeepsItsPlace) {
 }
 
 TEST(Seats, AGreatBugUnitUnderWayCannotBeMoved) {
-    Office o;
+    Company o;
     const int slot = o.firstSlot();
     SendWalker(o.game(), slot, 6);
     ASSERT_TRUE(o.settle(slot));
@@ -146,7 +146,7 @@ TEST(Seats, AGreatBugUnitUnderWayCannotBeMoved) {
 }
 
 TEST(Seats, RemovingAFigureFreesEverythingItHeld) {
-    Office o;
+    Company o;
     const std::vector<int> slots = fillOffice(o, 2);
     SendWalker(o.game(), slots[1], 10);
     ASSERT_TRUE(o.settle(slots[1]));
@@ -181,7 +181,7 @@ TEST(Seats, RemovingAFigureFreesEverythingItHeld) {
 }
 
 TEST(Seats, AFullOfficeTakesNoMoreFigures) {
-    Office o;
+    Company o;
     fillOffice(o, 23);
     EXPECT_FALSE(officeHasRoom(o.s()));
     const int person = o.freePoolMember();

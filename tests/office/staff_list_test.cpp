@@ -1,6 +1,6 @@
+#include "company_fixture.h"
 #include "core/money_text.h"
 #include "office/office_layout.h"
-#include "office_fixture.h"
 #include "staff/staff_list.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,11 @@
 namespace xl {
 namespace {
 
-using test::Office;
+using test::Company;
 using Colour = StaffListRow::StressColour;
 
 TEST(StaffList, ListsTheEmployeesWithCountAndYearlyFees) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     const int second = o.freePoolMember();
     o.arrive(second);
@@ -32,7 +32,7 @@ TEST(StaffList, ListsTheEmployeesWithCountAndYearlyFees) {
 }
 
 TEST(StaffList, NobodyEmployedShowsZeroAndNoRow) {
-    Office o;
+    Company o;
     LeaveCompany(o.game(), 0);
     StaffListModel list(o.s());
     list.tick();
@@ -53,12 +53,12 @@ TEST(StaffList, StressIsBlackRedOrBlueInTheLounge) {
                           {95, true, "95", Colour::Blue},
                           {10, true, "10", Colour::Blue}};
     for (const Case& c : cases) {
-        Office o;
+        Company o;
         GameState& s = o.s();
         if (c.resting) {
             ASSERT_TRUE(o.settle(0));
         }
-        ASSERT_EQ(o.walker(0).state == 6, c.resting);
+        ASSERT_EQ(o.walker(0).state == kWalkerResting, c.resting);
         s.people[s.company.roster[0]].stress = c.stress;
         StaffListModel list(s);
         list.tick();
@@ -68,7 +68,7 @@ TEST(StaffList, StressIsBlackRedOrBlueInTheLounge) {
 }
 
 TEST(StaffList, LocationFollowsTheSeatSatOn) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     const int person = s.company.roster[0];
     EXPECT_EQ(staffLocation(s, person), 3) << "walking";
@@ -81,7 +81,7 @@ TEST(StaffList, LocationFollowsTheSeatSatOn) {
 }
 
 TEST(StaffList, LeavingRemovesTheRowAtTheNextTick) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     o.arrive(o.freePoolMember());
     StaffListModel list(s);
@@ -95,7 +95,7 @@ TEST(StaffList, LeavingRemovesTheRowAtTheNextTick) {
 }
 
 TEST(StaffList, FixedTextsWaitForARefreshRequest) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     StaffListModel list(s);
     list.tick();
@@ -112,7 +112,7 @@ TEST(StaffList, FixedTextsWaitForARefreshRequest) {
 }
 
 TEST(StaffList, ClickingANameSelectsTheEmployeeEverywhere) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     const int person = s.company.roster[0];
     StaffListModel list(s);

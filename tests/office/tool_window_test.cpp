@@ -1,7 +1,7 @@
+#include "company_fixture.h"
 #include "office/office_layout.h"
 #include "office/office_scene.h"
 #include "office/office_tool_window.h"
-#include "office_fixture.h"
 #include "staff/dismissal.h"
 
 #include <gmock/gmock.h>
@@ -10,13 +10,13 @@
 namespace xl {
 namespace {
 
-using test::Office;
+using test::Company;
 using test::Script;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(ToolWindow, CompanyPageOfANewGame) {
-    Office o;
+    Company o;
     const CompanyPage p = companyPage(o.s());
     EXPECT_EQ(p.companyName, "测试会社");
     EXPECT_EQ(p.funds, "4亿5000万0000円");
@@ -50,18 +50,18 @@ TEST(ToolWindow, BestSellerIsTheFirstTitleWithTheStrictlyHighestSales) {
     };
     const Case cases[] = {{{}, 0}, {{10}, 0}, {{10, 30, 30, 5}, 1}, {{40, 30, 40}, 0}, {{1, 2, 3}, 2}};
     for (const Case& c : cases) {
-        Office o;
+        Company o;
         for (double sold : c.sales) o.s().titles.append().unitsSold = sold;
         EXPECT_EQ(bestSellingTitle(o.s()), c.best);
     }
-    Office o;
+    Company o;
     o.s().titles.append({.name = "甲"}).unitsSold = 12345;
     EXPECT_EQ(companyPage(o.s()).bestSellerName, "最高销售《甲》");
     EXPECT_EQ(companyPage(o.s()).bestSellerCopies, "1万2345份");
 }
 
 TEST(ToolWindow, StaffPageShowsThePersonAndTrainingOnlyWhileTraining) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     const int person = s.company.roster[0];
     StaffMember& m = s.people[person];
@@ -95,7 +95,7 @@ TEST(ToolWindow, StaffPageShowsThePersonAndTrainingOnlyWhileTraining) {
 }
 
 TEST(ToolWindow, ChoosingASkillLineShowsItsDescriptionAndCost) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     const int person = s.company.roster[0];
     s.people[person].skillSlots = 3;
@@ -111,7 +111,7 @@ TEST(ToolWindow, ChoosingASkillLineShowsItsDescriptionAndCost) {
 }
 
 TEST(ToolWindow, WorkstationPageListsBoughtSkillsAndAllowedGenres) {
-    Office o;
+    Company o;
     GameState& s = o.s();
     EXPECT_TRUE(workstationPage(s).skills.empty());
     s.skills[3].owned = 1;
@@ -141,7 +141,7 @@ TEST(ToolWindow, LearningNeedsAWorkstationSeat) {
         {"at workstation 5", 5, true, true},
     };
     for (const Case& c : cases) {
-        Office o;
+        Company o;
         const int slot = o.firstSlot();
         const int person = o.s().company.roster[static_cast<std::size_t>(slot)];
         if (c.seat != 0) SendWalker(o.game(), slot, c.seat);
@@ -155,7 +155,7 @@ TEST(ToolWindow, LearningNeedsAWorkstationSeat) {
 }
 
 TEST(Dismissal, YesSaysGoodbyeAndTheFigureLeaves) {
-    Office o(7, Script{.yesNo = {true}});
+    Company o(7, Script{.yesNo = {true}});
     GameState& s = o.s();
     const int person = s.company.roster[0];
     const std::string name = s.people[person].name;
@@ -178,7 +178,7 @@ TEST(Dismissal, YesSaysGoodbyeAndTheFigureLeaves) {
 }
 
 TEST(Dismissal, NoKeepsTheEmployee) {
-    Office o(7, Script{.yesNo = {false}});
+    Company o(7, Script{.yesNo = {false}});
     GameState& s = o.s();
     const int person = s.company.roster[0];
     s.toolWindowPage = kToolPageStaff;

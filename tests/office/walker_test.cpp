@@ -1,6 +1,6 @@
+#include "company_fixture.h"
 #include "core/asset_names.h"
 #include "office/office_layout.h"
-#include "office_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,28 +12,30 @@ namespace xl {
 namespace {
 
 using namespace office;
-using test::Office;
+using test::Company;
 using testing::ElementsAreArray;
 
 constexpr char kJunctionNames[] = "ABCDEFGHIJ";
 
 // The junctions a figure passes, in order, until it has sat down.
-std::string junctionsOnTheWay(Office& o, int slot) {
+std::string junctionsOnTheWay(Company& o, int slot) {
     std::string path;
-    o.runUntil([&] {
-        const Sprite& f = o.figure(slot);
-        for (int j = 0; j < kJunctionCount; ++j) {
-            if (halfGridX(f.x) == 2 * kJunctions[j].gx && halfGridY(f.y) == 2 * kJunctions[j].gy &&
-                (path.empty() || path.back() != kJunctionNames[j]))
-                path += kJunctionNames[j];
-        }
-        return o.walker(slot).state == 0 || o.walker(slot).state == 6;
-    });
+    o.runUntil(
+        [&] {
+            const Sprite& f = o.figure(slot);
+            for (int j = 0; j < kJunctionCount; ++j) {
+                if (halfGridX(f.x) == 2 * kJunctions[j].gx && halfGridY(f.y) == 2 * kJunctions[j].gy &&
+                    (path.empty() || path.back() != kJunctionNames[j]))
+                    path += kJunctionNames[j];
+            }
+            return o.walker(slot).state == kWalkerSeated || o.walker(slot).state == kWalkerResting;
+        },
+        2000);
     return path;
 }
 
 TEST(Walker, NewEmployeeAppearsAtTheDoorAndWalksToTheLoungeByABC) {
-    Office o;
+    Company o;
     const int slot = o.firstSlot();
     const Walker& w = o.walker(slot);
     EXPECT_EQ(o.figure(slot).x, 128);
@@ -70,7 +72,7 @@ TEST(Walker, FiguresFollowTheCorridorsToEverySeat) {
     const Case cases[] = {{1, ""},       {5, "AB"},      {9, "AB"}, {10, "AF"}, {12, "ABC"},
                           {15, "ABCDE"}, {16, "ABCDEH"}, {8, "A"},  {14, "AB"}};
     for (const Case& c : cases) {
-        Office o;
+        Company o;
         const int slot = o.firstSlot();
         LeaveCompany(o.game(), slot);
         const int person = o.freePoolMember();
@@ -87,7 +89,7 @@ TEST(Walker, FiguresFollowTheCorridorsToEverySeat) {
 }
 
 TEST(Walker, EverySeatCanBeReachedFromEveryOther) {
-    Office o;
+    Company o;
     const int slot = o.firstSlot();
     ASSERT_TRUE(o.settle(slot));
     for (int from = 1; from <= kLastWorkSeat; ++from) {
@@ -122,7 +124,7 @@ TEST(Walker, SittingDownTakesTheChairAndTheSeatedOffset) {
         {12, -4, 4, -8, 4, assets::kChairFacing4},
     };
     for (const Case& c : cases) {
-        Office o;
+        Company o;
         const int slot = o.firstSlot();
         SendWalker(o.game(), slot, c.seat);
         ASSERT_TRUE(o.settle(slot));
@@ -149,7 +151,7 @@ TEST(Walker, SittingDownTakesTheChairAndTheSeatedOffset) {
 }
 
 TEST(Walker, WalkCycleShowsThePosesOfTheDirection) {
-    Office o;
+    Company o;
     const int slot = o.firstSlot();
     std::vector<int> poses;
     for (int f = 0; f < 8; ++f) {

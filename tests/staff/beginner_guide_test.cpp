@@ -1,4 +1,5 @@
 #include "core/beginner_stage.h"
+#include "core/timed_window.h"
 #include "game/new_game.h"
 #include "scripted_ui.h"
 #include "staff/beginner_guide.h"
@@ -24,9 +25,7 @@ struct Guide {
         for (std::size_t i = 0; i < n; ++i) model->tick();
     }
     // Ticks until the line on screen stands complete.
-    void finishLine() {
-        for (int i = 0; i < 1000 && model->typing(); ++i) model->tick();
-    }
+    void finishLine() { runTicks(*model, 1000); }
 
     std::unique_ptr<test::TestGame> t;
     std::unique_ptr<BeginnerGuideModel> model;

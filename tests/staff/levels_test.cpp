@@ -1,8 +1,8 @@
 // Levels: what a level needs, the gains the level-up window rolls and the fee that follows.
 
+#include "company_fixture.h"
 #include "core/money_text.h"
 #include "staff/levels.h"
-#include "staff_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The employees' own part of the office frame: the lounge, the secretary's rest orders, quitting at
 // full stress, training at a workstation and a speed burst running out.
 
+#include "company_fixture.h"
 #include "core/asset_names.h"
 #include "office/office_sprites.h"
 #include "staff/rest_and_training.h"
-#include "staff_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

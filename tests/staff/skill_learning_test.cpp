@@ -1,8 +1,8 @@
 // Learning a skill: which skills the window offers, what learning costs and when it is refused.
 
+#include "company_fixture.h"
 #include "office/office_tool_window.h"
 #include "staff/skill_learning.h"
-#include "staff_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Using a skill from the tool window: where it may be used, what it costs, and what each kind does at
 // once.
 
+#include "company_fixture.h"
 #include "staff/skill_use.h"
-#include "staff_fixture.h"
 
 #include <deque>
 #include <functional>

@@ -20,6 +20,8 @@ Answer ScriptedUi::ask(const Request& r) {
         [[fallthrough]]; // the system's question box answers like the game's own
     case WindowId::YesNo:
         questions.push_back(r.text);
+        if (const auto named = byQuestion_.find(r.question); r.question && named != byQuestion_.end())
+            return named->second ? Answer::yes() : Answer::no();
         if (script_.yesNo.empty()) return Answer::no();
         {
             const bool yes = script_.yesNo.front();

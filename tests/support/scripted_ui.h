@@ -43,6 +43,12 @@ public:
     // Answers every request of a window that finds no queued answer.
     void always(WindowId id, Reply r) { standing_[id] = std::move(r); }
     void answerYesNo(bool yes) { script_.yesNo.push_back(yes); }
+    // Answers every asking of one question, ahead of the yes/no queue.
+    void answer(const Question& question, bool yes) { byQuestion_[&question] = yes; }
+    // Queues one more answer for a window with a model of its own, handed the model.
+    template <class M, class F> void replyWith(WindowId id, F f) {
+        reply(id, [f](const Request& r) { return f(modelOf<M>(r)); });
+    }
 
     // Every line shown, in order, and the windows they came in.
     std::vector<std::string> lines() const;
@@ -63,6 +69,7 @@ public:
 private:
     Script script_;
     std::map<WindowId, Reply> standing_;
+    std::map<const Question*, bool> byQuestion_;
     std::set<WindowId> open_;
 };
 

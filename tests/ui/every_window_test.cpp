@@ -1,11 +1,27 @@
 // Every window of the game that has a view opens and closes on a fresh game; a window without a view
 // has no menu item or icon that could open it.
 
+#include "company/licences.h"
 #include "core/window_state.h"
+#include "dev/advertising.h"
+#include "dev/alpha_beta.h"
+#include "dev/challenge.h"
+#include "dev/completion.h"
+#include "dev/planning_meeting.h"
+#include "dev/project_setup.h"
+#include "dev/reshipment.h"
+#include "dev/review.h"
+#include "game/load_game.h"
 #include "game/new_game.h"
+#include "game/window_openers.h"
 #include "modal_helpers.h"
 #include "program.h"
+#include "staff/contracts.h"
+#include "staff/hiring.h"
+#include "staff/levels.h"
+#include "staff/skill_learning.h"
 #include "ui/conversation_dialog.h"
+#include "ui/dev/challenge_dialog.h"
 #include "ui/icon_ids.h"
 #include "ui/icon_strip.h"
 #include "ui/main_window.h"
@@ -17,6 +33,7 @@
 #include "ui/tool/tool_window.h"
 #include "ui/window_host.h"
 #include "ui/window_views.h"
+#include "world/save_slots.h"
 
 #include <QAction>
 #include <QDialog>
@@ -28,28 +45,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace xl {
 namespace {
 
+using test::answeringConversations;
 using test::clickButton;
 using test::whenModal;
 
 // Every test here starts in a running game.
-struct Program : test::Program {
-    Program() : test::Program(Start::NewGame) {}
-};
-
-// Clicks through every conversation that comes up while `during` runs.
-template <class F> void answeringConversations(F during) {
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<ui::ConversationDialog*>(QApplication::activeModalWidget())) d->advance();
-    });
-    clicker.start(5);
-    during();
-}
+using Program = test::InGame;
 
 std::string windowName(const ::testing::TestParamInfo<WindowId>& info) {
     return std::string(windowInfo(info.param).form);
@@ -68,6 +78,39 @@ Request sampleRequest(WindowId id) {
     r.conversation.caption = "秘书";
     r.conversation.lines = {"测试。"};
     return r;
+}
+
+// The model each window with rules of its own opens with on a fresh game, as its opener would build it.
+using ModelMaker = std::function<std::unique_ptr<WindowModel>(Game&)>;
+const std::map<WindowId, ModelMaker>& sampleModels() {
+    static const std::map<WindowId, ModelMaker> models = {
+        {WindowId::ProjectSetup, [](Game& g) { return std::make_unique<ProjectSetupWindow>(g); }},
+        {WindowId::MediaPrice, [](Game& g) { return std::make_unique<MediaPriceWindow>(g.state); }},
+        {WindowId::EventScene,
+         [](Game& g) { return std::make_unique<SceneWindowModel>(g, kScenePlanningMeeting); }},
+        {WindowId::PlanningDoc, [](Game& g) { return std::make_unique<PlanningDocument>(g.state); }},
+        {WindowId::Alpha, [](Game& g) { return std::make_unique<AlphaWindow>(g, std::vector<int>{}); }},
+        {WindowId::Beta, [](Game& g) { return std::make_unique<BetaWindow>(g); }},
+        {WindowId::Completion, [](Game& g) { return std::make_unique<CompletionWindow>(g); }},
+        {WindowId::Challenge, [](Game& g) { return std::make_unique<ChallengeWindow>(g); }},
+        {WindowId::Release, [](Game& g) { return std::make_unique<ReleaseWindow>(g, std::string()); }},
+        {WindowId::Reshipment, [](Game& g) { return std::make_unique<ReshipmentWindow>(g); }},
+        {WindowId::Advertising, [](Game& g) { return std::make_unique<AdvertisingWindow>(g); }},
+        {WindowId::Review, [](Game& g) { return std::make_unique<ReviewWindow>(g); }},
+        {WindowId::HallOfFame, [](Game&) { return std::make_unique<HallOfFameWindow>(); }},
+        {WindowId::Hiring, [](Game& g) { return std::make_unique<HiringWindowModel>(g); }},
+        {WindowId::Renewal, [](Game& g) { return std::make_unique<RenewalWindowModel>(g); }},
+        {WindowId::Contract, [](Game& g) { return std::make_unique<ContractWindowModel>(g); }},
+        {WindowId::LevelUp, [](Game& g) { return std::make_unique<LevelUpWindow>(g, -1); }},
+        {WindowId::LearnSkill,
+         [](Game& g) { return std::make_unique<LearnSkillWindow>(g, g.state.selectedPerson); }},
+        {WindowId::Licence, [](Game& g) { return std::make_unique<LicenceWindowModel>(g); }},
+        {WindowId::ConsoleLaunch,
+         [](Game& g) { return std::make_unique<ConsoleLaunchWindowModel>(g, g.state.launchedHardware); }},
+        {WindowId::SaveGame, [](Game& g) { return std::make_unique<SaveWindowModel>(g); }},
+        {WindowId::LoadGame, [](Game& g) { return std::make_unique<LoadWindowModel>(g); }},
+    };
+    return models;
 }
 
 class BuiltWindow : public ::testing::TestWithParam<WindowId> {};
@@ -102,30 +145,57 @@ TEST_P(BuiltWindow, OpensAndClosesOnAFreshGame) {
         }
     });
     closer.start(10);
-    ui::windowView(id)->ask(*p.game, sampleRequest(id));
+    Request request = sampleRequest(id);
+    std::unique_ptr<WindowModel> model;
+    if (ui::windowView(id)->needsModel) {
+        const auto maker = sampleModels().find(id);
+        ASSERT_NE(maker, sampleModels().end())
+            << "a window with a model of its own needs a sample model here";
+        model = maker->second(*p.game);
+        request.model = model.get();
+    }
+    ui::windowView(id)->ask(*p.game, request);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(p.game->state.running) << "game time runs again once the window is closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, BuiltWindow, ::testing::ValuesIn(builtWindows()), windowName);
 
-TEST(EveryWindow, OnlyWindowsWithAViewCanBeOpenedFromMenusAndIcons) {
+TEST(EveryWindow, OnlyWindowsWithAViewAndAnOpenerCanBeOpenedFromMenusAndIcons) {
     Program p;
     int windowItems = 0;
     for (QAction* a : p.window.findChildren<QAction*>()) {
         const QVariant id = a->property("windowId");
         if (!id.isValid()) continue;
         ++windowItems;
-        EXPECT_EQ(a->isEnabled(), ui::hasView(static_cast<WindowId>(id.toInt())))
-            << a->objectName().toStdString();
+        const auto window = static_cast<WindowId>(id.toInt());
+        EXPECT_EQ(a->isEnabled(), ui::canOpen(window)) << a->objectName().toStdString();
+        // A window built for the player is opened by the simulation, never by its view.
+        if (ui::hasView(window)) {
+            EXPECT_TRUE(hasOpener(window)) << a->objectName().toStdString();
+        }
     }
     EXPECT_GT(windowItems, 0);
     auto* strip = p.window.findChild<ui::IconStrip*>();
     ASSERT_TRUE(strip);
     for (int icon = 0; icon < ui::kStripIconCount; ++icon)
         if (const auto id = ui::kIconWindows[static_cast<std::size_t>(icon)].window) {
-            EXPECT_EQ(strip->available(icon), ui::hasView(*id)) << "icon " << icon;
+            EXPECT_EQ(strip->available(icon), ui::canOpen(*id)) << "icon " << icon;
+            if (ui::hasView(*id)) {
+                EXPECT_TRUE(hasOpener(*id)) << "icon " << icon;
+            }
         }
+}
+
+TEST(EveryWindow, AViewAsksForItsModelAndASecondRowForOneWindowIsRefused) {
+    Program p;
+    const WindowId id = WindowId::Challenge;
+    EXPECT_THROW(ui::windowView(id)->ask(*p.game, sampleRequest(id)), std::logic_error)
+        << "a request without the model never shows an empty window";
+    ui::ViewList twice;
+    ui::addDevViews(twice);
+    twice.push_back(ui::modalOf<ui::ChallengeDialog, ChallengeWindow>(id));
+    EXPECT_THROW(ui::viewTable(std::move(twice)), std::logic_error);
 }
 
 TEST(EveryWindow, ANewGameOpensSceneToolWindowOwnTitlesAndStaffList) {
@@ -214,7 +284,7 @@ TEST(EveryWindow, HiringDialogCancelsAndHires) {
 
     answeringConversations([&] {
         whenModal("fGMSKoyou", [](QWidget* d) { clickButton(d, QStringLiteral("Command1")); });
-        p.windows().runModal(WindowId::Hiring);
+        PlayerOpens(*p.game, WindowId::Hiring);
     });
     int employed = 0;
     for (const StaffMember& m : p.game->state.people) employed += m.employed;

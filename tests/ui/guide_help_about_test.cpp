@@ -28,20 +28,11 @@
 namespace xl {
 namespace {
 
+using test::answeringConversations;
 using test::clickButton;
 using test::Program;
 using test::waitUntil;
 using test::whenModal;
-
-// Clicks through every conversation that comes up while `during` runs.
-template <class F> void answeringConversations(F during) {
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<ui::ConversationDialog*>(QApplication::activeModalWidget())) d->advance();
-    });
-    clicker.start(5);
-    during();
-}
 
 ui::BeginnerGuideWindow* guide(Program& p) {
     return p.windows().content<ui::BeginnerGuideWindow>(WindowId::Guide);

@@ -2,6 +2,7 @@
 // information window and the launch window.
 
 #include "company/licences.h"
+#include "game/window_openers.h"
 #include "modal_helpers.h"
 #include "program.h"
 #include "ui/company/console_info_window.h"
@@ -23,25 +24,14 @@ namespace {
 using test::clickButton;
 using test::whenModal;
 
-struct Program : test::Program {
-    Program() : test::Program(Start::NewGame) {}
-    GameState& s() { return game->state; }
-};
+using Program = test::InGame;
 
 constexpr int kFg = 2;
 
 // Clicks through every conversation that comes up while `during` runs, counting them.
 int conversationsSeen = 0;
 template <class F> void answeringConversations(F during) {
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<ui::ConversationDialog*>(QApplication::activeModalWidget())) {
-            if (d->isVisible()) ++conversationsSeen;
-            d->advance();
-        }
-    });
-    clicker.start(5);
-    during();
+    test::answeringConversations(during, {.conversationsSeen = &conversationsSeen});
 }
 
 TEST(LicenceWindows, TheWindowDescribesTheRowClickedAndStaysOpenForALicenceHeld) {
@@ -84,7 +74,7 @@ TEST(LicenceWindows, ANegotiationPlaysBothScenesAndBuysTheLicence) {
         });
         whenModal("fGMKoudou",
                   [](QWidget* question) { clickButton(question, QStringLiteral("Command1_0")); });
-        p.windows().runModal(WindowId::Licence);
+        PlayerOpens(*p.game, WindowId::Licence);
     });
     EXPECT_EQ(p.s().hardware[kFg].licensed, 1);
     EXPECT_EQ(p.s().company.funds, 250'000'000);

@@ -114,7 +114,8 @@ TEST(MainWindow, NoFrameRunsWhileADialogIsOpen) {
         during = p.game->state.calendar.weekTick;
         clickButton(dialog, QStringLiteral("Command1_1"));
     });
-    const bool yes = AskYesNo(*p.game, "好吗？");
+    static constexpr Question kAskFine{"test.fine"};
+    const bool yes = AskYesNo(*p.game, kAskFine, "好吗？");
     EXPECT_FALSE(yes);
     EXPECT_LE(during, before + 1);
     EXPECT_TRUE(p.game->state.running) << "the question gives back the time it stopped";

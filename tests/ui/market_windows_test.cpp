@@ -27,9 +27,7 @@ namespace {
 using test::clickButton;
 using test::whenModal;
 
-struct Program : test::Program {
-    Program() : test::Program(Start::NewGame) {}
-    GameState& s() { return game->state; }
+struct Program : test::InGame {
 
     int release(const std::string& name, double sold) {
         GameTitle title;
@@ -114,7 +112,7 @@ TEST(MarketWindows, OwnTitlesOpenTheirSalesWindowAndFollowTheSelection) {
     EXPECT_EQ(list->list()->highlight(), 1);
 
     // The stock of a recalled title: the secretary refuses, nothing opens.
-    p.s().titles[second].recallState = 2;
+    p.s().titles[second].recallState = kRecallOrdered;
     EXPECT_TRUE(answeringConversations([&] { list->pressRow(0, 300); }));
     EXPECT_EQ(p.s().selectedTitle, second);
     EXPECT_EQ(list->list()->highlight(), 1) << "the highlight stays on the selection";

@@ -3,6 +3,10 @@
 // event loop of its exec() shows it. Other modal windows that come first (a secretary's line before a
 // question) are left to whoever answers them.
 
+#include "ui/conversation_dialog.h"
+#include "ui/dev/review_dialogs.h"
+#include "ui/yes_no_dialog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -53,6 +57,31 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) 
 
 inline void clickButton(QWidget* dialog, const QString& objectName) {
     if (auto* b = dialog->findChild<QPushButton*>(objectName)) b->click();
+}
+
+// What else the player does while conversations are clicked through: closes the hall of fame,
+// answers 是 to every question, and counts the conversations that were shown.
+struct Answering {
+    bool closeHallOfFame = false;
+    bool sayYes = false;
+    int* conversationsSeen = nullptr;
+};
+
+// Clicks through every conversation that comes up while `during` runs.
+template <class F> void answeringConversations(F during, Answering also = {}) {
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [also] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<ui::ConversationDialog*>(w)) {
+            if (also.conversationsSeen && d->isVisible()) ++*also.conversationsSeen;
+            d->advance();
+        }
+        if (auto* d = qobject_cast<ui::HallOfFameDialog*>(w); d && also.closeHallOfFame) d->accept();
+        if (auto* q = qobject_cast<ui::YesNoDialog*>(w); q && also.sayYes)
+            clickButton(q, QStringLiteral("Command1_0"));
+    });
+    clicker.start(5);
+    during();
 }
 
 } // namespace xl::test

@@ -2,10 +2,10 @@
 
 #include "modal_helpers.h"
 #include "program.h"
-#include "ui/window_host.h"
 #include "ui/staff/hiring_dialog.h"
 #include "ui/staff/person_widgets.h"
 #include "ui/tool/tool_window.h"
+#include "ui/window_host.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -19,10 +19,7 @@
 namespace xl {
 namespace {
 
-struct Program : test::Program {
-    Program() : test::Program(Start::NewGame) {}
-    GameState& s() { return game->state; }
-};
+using Program = test::InGame;
 
 std::vector<QString> captions(const ui::PersonPanel& panel) {
     std::vector<QString> c;
@@ -44,7 +41,8 @@ TEST(PersonWindows, HiringAndToolWindowsCaptionOriginalityEachTheirWay) {
         StaffMember& m = p.s().people[i];
         m.fun = 11, m.originality = 22, m.accuracy = 33, m.music = 44, m.graphics = 55;
     }
-    ui::HiringDialog hiring(*p.game);
+    HiringWindowModel model(*p.game);
+    ui::HiringDialog hiring(*p.game, model);
     using V = std::vector<QString>;
     EXPECT_EQ(captions(*hiring.panel()), (V{"趣味性", "意外性", "正确性", "音乐性", "画面"}));
     expectClockwiseValues(*hiring.panel(), p.s().people[hiring.model().picked()]);
@@ -66,7 +64,8 @@ TEST(PersonWindows, TheLargestFeeFitsItsColumnAndTheHighlightReachesPastIt) {
     for (int i = 0; i < p.s().schoolGradFirst; ++i) p.s().people[i].contractFee = 500'000'000;
     p.s().people[0].contractFee = 999'999'999'999'999; // as far as money text goes
     for (int i = 0; i < p.s().schoolGradFirst; ++i) p.s().people[i].employed = i >= 5; // rows: persons 0..4
-    ui::HiringDialog hiring(*p.game);
+    HiringWindowModel model(*p.game);
+    ui::HiringDialog hiring(*p.game, model);
     hiring.show();
     ui::RowList* list = hiring.list();
     ASSERT_GE(list->rowCount(), 5);
@@ -91,7 +90,8 @@ TEST(PersonWindows, TheLargestFeeFitsItsColumnAndTheHighlightReachesPastIt) {
 
 TEST(PersonWindows, ArrowKeysMoveThroughTheCandidates) {
     Program p;
-    ui::HiringDialog hiring(*p.game);
+    HiringWindowModel model(*p.game);
+    ui::HiringDialog hiring(*p.game, model);
     hiring.show();
     ui::RowList* list = hiring.list();
     ASSERT_TRUE(test::waitUntil([&] { return list->hasFocus() || QApplication::focusWidget() == list; }))

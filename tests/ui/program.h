@@ -25,11 +25,17 @@ struct Program {
     }
     ~Program() { window.closeWithoutAsking(); }
     ui::WindowHost& windows() { return *window.windows(); }
+    GameState& s() { return game->state; }
 
     ui::QtUi port;
     SteadyClock clock;
     std::unique_ptr<Game> game;
     ui::MainWindow window;
+};
+
+// The program in a running game, as most window tests start.
+struct InGame : Program {
+    InGame() : Program(Start::NewGame) {}
 };
 
 } // namespace xl::test

@@ -22,22 +22,11 @@
 namespace xl {
 namespace {
 
+using test::answeringConversations;
 using test::clickButton;
 using test::whenModal;
 
-struct Program : test::Program {
-    Program() : test::Program(Start::NewGame) {}
-};
-
-// Clicks through every conversation that comes up while `during` runs.
-template <class F> void answeringConversations(F during) {
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<ui::ConversationDialog*>(QApplication::activeModalWidget())) d->advance();
-    });
-    clicker.start(5);
-    during();
-}
+using Program = test::InGame;
 
 // Inside room 0's board: c = y + x / 2 = 244, d = y − x / 2 = 50.5.
 constexpr QPoint kRoom0Board(193, 147);

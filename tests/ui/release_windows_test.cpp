@@ -26,21 +26,12 @@ namespace {
 using test::clickButton;
 using test::whenModal;
 
-struct Program : test::Program {
-    Program() : test::Program(Start::NewGame) {}
-};
-
 // Clicks through every conversation, and the hall of fame should it come, while `during` runs.
 template <class F> void answeringConversations(F during) {
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout, [] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (auto* d = qobject_cast<ui::ConversationDialog*>(w)) d->advance();
-        if (auto* d = qobject_cast<ui::HallOfFameDialog*>(w)) d->accept();
-    });
-    clicker.start(5);
-    during();
+    test::answeringConversations(during, {.closeHallOfFame = true});
 }
+
+using Program = test::InGame;
 
 // Room 0 with a project under way.
 void startGame(Program& p) {

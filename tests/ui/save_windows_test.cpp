@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/window_state.h"
 #include "game/step_frame.h"
+#include "game/window_openers.h"
 #include "modal_helpers.h"
 #include "program.h"
 #include "temp_dir.h"
@@ -143,7 +144,7 @@ TEST(SaveWindows, TheOverwriteQuestionIsTheSystemsAndNoIsItsDefault) {
         });
         clickButton(d, QStringLiteral("Command1"));
     });
-    p.windows().runModal(WindowId::SaveGame);
+    PlayerOpens(*p.game, WindowId::SaveGame);
     EXPECT_EQ(asked, QString::fromUtf8(kOverwriteQuestion));
     EXPECT_EQ(readFile(p.dir.path / "GameSave0.QX2").value(), before);
 }

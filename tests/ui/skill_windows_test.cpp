@@ -22,11 +22,12 @@
 namespace xl {
 namespace {
 
+using test::answeringConversations;
 using test::clickButton;
 using test::whenModal;
 
-struct Program : test::Program {
-    Program() : test::Program(Start::NewGame) {
+struct Program : test::InGame {
+    Program() {
         // The starting employee selected on the staff page; the office stands still around it.
         GameState& st = s();
         st.paused = 1;
@@ -34,7 +35,6 @@ struct Program : test::Program {
         st.selectedPerson = st.company.roster[0];
         st.toolWindowPage = kToolPageStaff;
     }
-    GameState& s() { return game->state; }
     StaffMember& person() { return s().people[s().company.roster[0]]; }
     ui::ToolWindow* tool() {
         return qobject_cast<ui::ToolWindow*>(windows().window(WindowId::Tool)->widget());
@@ -48,27 +48,15 @@ struct Program : test::Program {
     }
 };
 
-// Pages through every line the game says while `during` runs, and answers 是 to every question.
-template <class F> void answering(F during) {
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout, [] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (auto* d = qobject_cast<ui::ConversationDialog*>(w)) d->advance();
-        if (auto* q = qobject_cast<ui::YesNoDialog*>(w)) clickButton(q, QStringLiteral("Command1_0"));
-    });
-    clicker.start(5);
-    during();
-}
-
 TEST(LevelUpDialog, RollsUntilEveryRowIsFixedThenLetsItselfBeClosed) {
     Program p;
     p.person().fun = 10;
     LevelUpWindow window(*p.game, p.s().company.roster[0]);
-    ui::LevelUpDialog dialog(*p.game, &window);
+    ui::LevelUpDialog dialog(*p.game, window);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("等级提升"));
     for (int t = 0; t <= 50; ++t) {
         EXPECT_FALSE(dialog.closeEnabled()) << "tick " << t;
-        answering([&] { dialog.tick(); });
+        answeringConversations([&] { dialog.tick(); }, {.sayYes = true});
     }
     EXPECT_TRUE(dialog.closeEnabled());
     EXPECT_EQ(dialog.rowText(0), QString::fromStdString(window.rowText(0)));
@@ -82,15 +70,17 @@ TEST(ToolWindow, LevelUpFromTheStaffPage) {
     const int level = m.level;
     const double fee = m.contractFee;
     p.tool()->refresh();
-    answering([&] {
-        whenModal("fGMLevelUP", [](QWidget* w) {
-            auto* d = qobject_cast<ui::LevelUpDialog*>(w);
-            ASSERT_TRUE(d);
-            ASSERT_TRUE(test::waitUntil([d] { return d->closeEnabled(); }));
-            clickButton(d, QStringLiteral("Command1"));
-        });
-        p.tool()->levelUp();
-    });
+    answeringConversations(
+        [&] {
+            whenModal("fGMLevelUP", [](QWidget* w) {
+                auto* d = qobject_cast<ui::LevelUpDialog*>(w);
+                ASSERT_TRUE(d);
+                ASSERT_TRUE(test::waitUntil([d] { return d->closeEnabled(); }));
+                clickButton(d, QStringLiteral("Command1"));
+            });
+            p.tool()->levelUp();
+        },
+        {.sayYes = true});
     EXPECT_EQ(m.level, level + 1);
     EXPECT_EQ(m.experience, 0);
     EXPECT_EQ(m.contractFee, std::floor(fee * 1.5));
@@ -122,7 +112,7 @@ TEST(ToolWindow, UseRelievesStressAtADesk) {
     p.seatAt(6);
     p.tool()->refresh();
     p.tool()->chooseSkillLine(0);
-    answering([&] { p.tool()->useSkill(); });
+    answeringConversations([&] { p.tool()->useSkill(); }, {.sayYes = true});
     EXPECT_EQ(m.stress, 0);
     EXPECT_EQ(m.experience, 200 - p.s().skills[5].useCost[3]);
 }
@@ -152,7 +142,8 @@ TEST(LearnSkillDialog, LearnStartsTrainingAtTheWorkstation) {
 TEST(LearnSkillDialog, WithNothingToLearnTheListIsHidden) {
     Program p;
     p.seatAt(1);
-    ui::LearnSkillDialog dialog(*p.game, nullptr);
+    LearnSkillWindow window(*p.game, p.s().selectedPerson);
+    ui::LearnSkillDialog dialog(*p.game, window);
     dialog.show();
     EXPECT_FALSE(dialog.learnEnabled());
     EXPECT_FALSE(dialog.list()->isVisible());

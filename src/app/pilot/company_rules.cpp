@@ -15,7 +15,8 @@
 #include "app/autopilot.h"
 #include "app/pilot/pilot.h"
 #include "company/licences.h"
-#include "game/licence_talks.h"
+#include "game/window_openers.h"
+#include "world/hardware_rules.h"
 
 #include <algorithm>
 
@@ -26,13 +27,8 @@ namespace {
 constexpr double kLicenceReserve = 50'000'000;
 constexpr double kUpgradeReserve = 300'000'000;
 
-int computerBits(const GameState& s) {
-    const int c = s.company.devComputer;
-    return c >= 0 && c < s.devComputers.count ? s.devComputers[c].bits : 0;
-}
-
 bool usable(const GameState& s, const GameHardware& h) {
-    return h.status == 1 && h.bits <= computerBits(s);
+    return h.status == 1 && h.bits <= devComputerBits(s);
 }
 
 // The console whose licence the pilot negotiates now, −1 for none.
@@ -53,29 +49,28 @@ int licenceToBuy(const GameState& s) {
 }
 
 void buyLicence(Game& game, AutoPilot&) {
-    if (licenceToBuy(game.state) >= 0) OpenLicenceWindow(game);
+    if (licenceToBuy(game.state) >= 0) PlayerOpens(game, WindowId::Licence);
 }
 
-Answer negotiate(Game& game, AutoPilot&, const Request& r) {
-    auto* window = dynamic_cast<LicenceWindowModel*>(r.model);
+Answer negotiate(Game& game, AutoPilot&, LicenceWindowModel& window) {
     const int console = licenceToBuy(game.state);
-    if (!window || console < 0) return Answer{};
-    for (int row = 0; row < static_cast<int>(window->rows().size()); ++row)
-        if (window->rows()[static_cast<std::size_t>(row)].console == console) window->selectRow(row);
-    if (window->console() != console) return Answer{};
-    return window->negotiate() == LicenceWindowModel::Outcome::Negotiating ? Answer::yes() : Answer{};
+    if (console < 0) return Answer{};
+    for (int row = 0; row < static_cast<int>(window.rows().size()); ++row)
+        if (window.rows()[static_cast<std::size_t>(row)].console == console) window.selectRow(row);
+    if (window.console() != console) return Answer{};
+    return window.negotiate() == LicenceWindowModel::Outcome::Negotiating ? Answer::yes() : Answer{};
 }
 
-Answer closeLaunchWindow(Game&, AutoPilot&, const Request& r) {
-    if (auto* window = dynamic_cast<ConsoleLaunchWindowModel*>(r.model)) window->close();
+Answer closeLaunchWindow(Game&, AutoPilot&, ConsoleLaunchWindowModel& window) {
+    window.close();
     return Answer{};
 }
 
 } // namespace
 
 void addCompanyRules(PilotRules& rules) {
-    rules.answer(WindowId::Licence, negotiate);
-    rules.answer(WindowId::ConsoleLaunch, closeLaunchWindow);
+    rules.answerWith<LicenceWindowModel>(WindowId::Licence, negotiate);
+    rules.answerWith<ConsoleLaunchWindowModel>(WindowId::ConsoleLaunch, closeLaunchWindow);
     rules.moves.push_back(buyLicence);
 }
 

@@ -34,6 +34,7 @@
 #include "app/autopilot.h"
 #include "app/pilot/pilot.h"
 #include "core/text_codec.h"
+#include "core/timed_window.h"
 #include "dev/advertising.h"
 #include "dev/alpha_beta.h"
 #include "dev/challenge.h"
@@ -45,9 +46,11 @@
 #include "dev/release.h"
 #include "dev/reshipment.h"
 #include "dev/review.h"
+#include "game/window_openers.h"
 #include "office/office_layout.h"
 #include "office/office_scene.h"
 #include "office/selection.h"
+#include "world/hardware_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,17 +63,12 @@ namespace {
 // the company does not have) is left there.
 constexpr int kSceneTickLimit = 10'000;
 
-int computerBits(const GameState& s) {
-    const int c = s.company.devComputer;
-    return c >= 0 && c < s.devComputers.count ? s.devComputers[c].bits : 0;
-}
-
 // The console the pilot develops for, −1 when no console can be developed for.
 int chosenConsole(const GameState& s) {
     int best = -1;
     for (int c = 0; c < s.hardware.count; ++c) {
         const GameHardware& h = s.hardware[c];
-        if (h.status != 1 || h.licensed != 1 || h.bits > computerBits(s)) continue;
+        if (h.status != 1 || h.licensed != 1 || h.bits > devComputerBits(s)) continue;
         if (best < 0 || h.installedBase > s.hardware[best].installedBase) best = c;
     }
     return best;
@@ -78,8 +76,12 @@ int chosenConsole(const GameState& s) {
 
 constexpr int kChosenTarget = 0;
 
-double projectCost(const GameState& s, int console) {
-    return s.hardware[console].devCost + (s.targetAges.count > 0 ? s.targetAges[kChosenTarget].devCost : 0);
+// Whether the game would let the pilot's project start: the console and target group it picks, at
+// what they cost.
+bool projectCanStart(const GameState& s, int console) {
+    ProjectDraft draft{.kind = kOwnGame, .console = console, .targetAge = kChosenTarget};
+    draft.cost = projectSums(s, draft).cost;
+    return canStartProject(s, draft) == StartRefusal::None;
 }
 
 bool atBusyDesk(const GameState& s, const Walker& w) {
@@ -107,9 +109,8 @@ void startProjects(Game& game, AutoPilot&) {
     for (int r = 0; r < kProjectRooms; ++r) {
         if (s.devRooms[static_cast<std::size_t>(r)].state != kRoomIdle) continue;
         if (!someoneFree(s) || freeBusyDesk(s) != 0) return;
-        const int console = chosenConsole(s);
-        if (console < 0 || projectCost(s, console) > s.company.funds) return;
-        ClickRoomBoard(game, r);
+        if (!projectCanStart(s, chosenConsole(s))) return;
+        PlayerOpens(game, WindowId::ProjectKind, r);
     }
 }
 
@@ -127,21 +128,18 @@ void seatDevelopers(Game& game, AutoPilot&) {
     }
 }
 
-Answer setUpProject(Game& game, AutoPilot&, const Request& r) {
-    auto* window = dynamic_cast<ProjectSetupWindow*>(r.model);
-    if (!window) return Answer{};
+Answer setUpProject(Game& game, AutoPilot&, ProjectSetupWindow& window) {
     const int console = chosenConsole(game.state);
-    for (int row = 0; row < static_cast<int>(window->consoleRows().size()); ++row)
-        if (window->consoleRows()[static_cast<std::size_t>(row)].console == console)
-            window->chooseConsoleRow(row);
-    window->chooseTargetRow(kChosenTarget);
-    if (window->confirm() != ProjectSetupWindow::Outcome::Start) return Answer{};
+    for (int row = 0; row < static_cast<int>(window.consoleRows().size()); ++row)
+        if (window.consoleRows()[static_cast<std::size_t>(row)].console == console)
+            window.chooseConsoleRow(row);
+    window.chooseTargetRow(kChosenTarget);
+    if (window.confirm() != ProjectSetupWindow::Outcome::Start) return Answer{};
     return Answer::yes();
 }
 
-Answer playScene(Game&, AutoPilot&, const Request& r) {
-    auto* scene = dynamic_cast<SceneWindowModel*>(r.model);
-    for (int t = 0; scene && !scene->closed() && t < kSceneTickLimit; ++t) scene->tick();
+Answer playScene(Game&, AutoPilot&, SceneWindowModel& scene) {
+    for (int t = 0; !scene.closed() && t < kSceneTickLimit; ++t) scene.tick();
     return Answer{};
 }
 
@@ -186,37 +184,32 @@ int genreRow(const GameState& s, const MeetingWindow& w) {
     return first;
 }
 
-Answer meeting(Game& game, const Request& r, int (*pick)(const GameState&, const MeetingWindow&)) {
-    auto* window = dynamic_cast<MeetingWindow*>(r.model);
-    if (!window) return Answer{};
-    const int row = pick(game.state, *window);
+Answer meeting(Game& game, MeetingWindow& window, int (*pick)(const GameState&, const MeetingWindow&)) {
+    const int row = pick(game.state, window);
     if (row < 0) {
-        window->stop();
+        window.stop();
         return Answer{};
     }
-    window->select(row);
-    window->proceed();
+    window.select(row);
+    window.proceed();
     return Answer::yes();
 }
 
-Answer completion(Game& game, AutoPilot&, const Request& r) {
-    auto* window = dynamic_cast<CompletionWindow*>(r.model);
-    if (!window) return Answer{};
-    window->tick();
-    if (game.state.devRooms[static_cast<std::size_t>(window->room())].bugs < kFewBugs)
-        window->release();
+Answer completion(Game& game, AutoPilot&, CompletionWindow& window) {
+    runTicks(window, kWindowTickLimit);
+    if (game.state.devRooms[static_cast<std::size_t>(window.room())].bugs < kFewBugs)
+        window.release();
     else
-        window->huntBugs();
+        window.huntBugs();
     return Answer::yes();
 }
 
-Answer challenge(Game&, AutoPilot&, const Request& r) {
-    auto* window = dynamic_cast<ChallengeWindow*>(r.model);
-    if (!window) return Answer{};
-    window->pressButton();
-    for (int t = 0; t < kStopAfterTicks; ++t) window->tick();
-    window->pressButton();
-    for (int t = 0; !window->closed() && t < kWindowTickLimit; ++t) window->tick();
+Answer challenge(Game&, AutoPilot&, ChallengeWindow& window) {
+    window.pressButton();
+    // The player's stop comes a fixed time after the start, whatever the wheel shows.
+    for (int t = 0; t < kStopAfterTicks; ++t) window.tick();
+    window.pressButton();
+    runTicks(window, kWindowTickLimit);
     return Answer::yes();
 }
 
@@ -256,38 +249,32 @@ std::string freeName(const GameState& s, const std::string& proposed) {
     return name;
 }
 
-Answer release(Game& game, AutoPilot&, const Request& r) {
-    auto* window = dynamic_cast<ReleaseWindow*>(r.model);
-    if (!window) return Answer{};
+Answer release(Game& game, AutoPilot&, ReleaseWindow& window) {
     const double copies = copiesToMake(game.state);
     if (copies <= 0) {
-        window->cancel();
+        window.cancel();
         return Answer{};
     }
-    window->setName(freeName(game.state, window->name()));
-    window->setPrice(kPilotPrice);
-    window->setAmount(copies);
-    return Answer{.accepted = window->confirm() == ReleaseWindow::Outcome::Released};
+    window.setName(freeName(game.state, window.name()));
+    window.setPrice(kPilotPrice);
+    window.setAmount(copies);
+    return Answer{.accepted = window.confirm() == ReleaseWindow::Outcome::Released};
 }
 
-Answer reship(Game& game, AutoPilot&, const Request& r) {
-    auto* window = dynamic_cast<ReshipmentWindow*>(r.model);
-    if (!window) return Answer{};
+Answer reship(Game& game, AutoPilot&, ReshipmentWindow& window) {
     const double copies = copiesToMake(game.state);
     if (copies <= 0) {
-        window->cancel();
+        window.cancel();
         return Answer{};
     }
-    window->setAmount(copies);
-    return Answer{.accepted = window->confirm()};
+    window.setAmount(copies);
+    return Answer{.accepted = window.confirm()};
 }
 
-Answer review(Game&, AutoPilot& pilot, const Request& r) {
-    auto* window = dynamic_cast<ReviewWindow*>(r.model);
-    if (!window) return Answer{};
-    for (int t = 0; !window->canClose() && t < kWindowTickLimit; ++t) window->tick();
-    AutoPilot::ReviewSeen seen{.title = window->title()};
-    for (int k = 0; k < kReviewers; ++k) seen.scores[static_cast<std::size_t>(k)] = window->shownScore(k);
+Answer review(Game&, AutoPilot& pilot, ReviewWindow& window) {
+    runTicks(window, kWindowTickLimit);
+    AutoPilot::ReviewSeen seen{.title = window.title()};
+    for (int k = 0; k < kReviewers; ++k) seen.scores[static_cast<std::size_t>(k)] = window.shownScore(k);
     pilot.reviews.push_back(seen);
     return Answer::yes();
 }
@@ -296,17 +283,17 @@ void releaseFinishedGames(Game& game, AutoPilot&) {
     for (int r = 0; r < kProjectRooms; ++r) {
         const DevRoom& room = game.state.devRooms[static_cast<std::size_t>(r)];
         if (room.state == kRoomGame && room.phase == kGameComplete && room.bugs < kFewBugs)
-            pressRelease(game, r);
+            PlayerOpens(game, WindowId::Release, r);
     }
 }
 
 void reshipSoldOut(Game& game, AutoPilot&) {
     const GameState& s = game.state;
-    for (int t = 0; t < s.titles.count && s.company.releasedThisWeek == 0; ++t) {
+    for (int t = 0; t < s.titles.count; ++t) {
         const GameTitle& title = s.titles[t];
         if (title.status == 2 && title.stock <= 0 && title.popularity > 0 && title.salesActive == 1 &&
-            title.recallState != 2 && copiesToMake(s) > 0)
-            ReshipTitle(game, t);
+            canReship(s, t) == ReshipRefusal::None && copiesToMake(s) > 0)
+            PlayerOpens(game, WindowId::Reshipment, t);
     }
 }
 
@@ -315,24 +302,24 @@ void reshipSoldOut(Game& game, AutoPilot&) {
 void addDevRules(PilotRules& rules) {
     rules.answer(WindowId::ProjectKind,
                  [](Game&, AutoPilot&, const Request&) { return Answer::chose(kOwnGame); });
-    rules.answer(WindowId::ProjectSetup, setUpProject);
-    rules.answer(WindowId::EventScene, playScene);
+    rules.answerWith<ProjectSetupWindow>(WindowId::ProjectSetup, setUpProject);
+    rules.answerWith<SceneWindowModel>(WindowId::EventScene, playScene);
     rules.answer(WindowId::PlanningDoc,
                  [](Game&, AutoPilot&, const Request&) { return Answer::chose(kDecideDevelopment); });
     rules.answer(WindowId::MediaPrice, [](Game&, AutoPilot&, const Request&) { return Answer{}; });
-    rules.answer(WindowId::Alpha,
-                 [](Game& g, AutoPilot&, const Request& r) { return meeting(g, r, themeRow); });
-    rules.answer(WindowId::Beta,
-                 [](Game& g, AutoPilot&, const Request& r) { return meeting(g, r, genreRow); });
-    rules.answer(WindowId::Completion, completion);
-    rules.answer(WindowId::Challenge, challenge);
-    rules.answer(WindowId::Release, release);
-    rules.answer(WindowId::Reshipment, reship);
-    rules.answer(WindowId::Advertising, [](Game&, AutoPilot&, const Request& r) {
-        if (auto* window = dynamic_cast<AdvertisingWindow*>(r.model)) window->cancel();
+    rules.answerWith<MeetingWindow>(
+        WindowId::Alpha, [](Game& g, AutoPilot&, MeetingWindow& w) { return meeting(g, w, themeRow); });
+    rules.answerWith<MeetingWindow>(
+        WindowId::Beta, [](Game& g, AutoPilot&, MeetingWindow& w) { return meeting(g, w, genreRow); });
+    rules.answerWith<CompletionWindow>(WindowId::Completion, completion);
+    rules.answerWith<ChallengeWindow>(WindowId::Challenge, challenge);
+    rules.answerWith<ReleaseWindow>(WindowId::Release, release);
+    rules.answerWith<ReshipmentWindow>(WindowId::Reshipment, reship);
+    rules.answerWith<AdvertisingWindow>(WindowId::Advertising, [](Game&, AutoPilot&, AdvertisingWindow& w) {
+        w.cancel();
         return Answer{};
     });
-    rules.answer(WindowId::Review, review);
+    rules.answerWith<ReviewWindow>(WindowId::Review, review);
     rules.answer(WindowId::HallOfFame, [](Game&, AutoPilot&, const Request&) { return Answer::yes(); });
     rules.moves.push_back(startProjects);
     rules.moves.push_back(seatDevelopers);

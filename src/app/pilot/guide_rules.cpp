@@ -15,6 +15,7 @@
 #include "app/pilot/pilot.h"
 #include "core/beginner_stage.h"
 #include "dev/reshipment.h"
+#include "game/window_openers.h"
 #include "staff/beginner_guide.h"
 
 #include <cstdio>
@@ -31,12 +32,12 @@ void hireForGuide(Game& game, AutoPilot& pilot) {
 
 void reshipForGuide(Game& game, AutoPilot&) {
     const GameState& s = game.state;
-    if (s.beginnerStage != kGuideReship || s.company.releasedThisWeek != 0) return;
+    if (s.beginnerStage != kGuideReship) return;
     for (int t = 0; t < s.titles.count; ++t) {
         const GameTitle& title = s.titles[t];
         if (title.status == 2 && title.unitsSold > 0 && title.salesActive == 1 &&
-            title.recallState != 2 /* recalled */) {
-            ReshipTitle(game, t);
+            canReship(s, t) == ReshipRefusal::None) {
+            PlayerOpens(game, WindowId::Reshipment, t);
             return;
         }
     }

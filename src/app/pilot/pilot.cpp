@@ -1,6 +1,15 @@
 #include "app/pilot/pilot.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace xl {
+
+void PilotRules::answer(WindowId id, Policy p) {
+    Policy& slot = answers[static_cast<std::size_t>(id)];
+    if (slot) throw std::logic_error("a second pilot policy for window " + std::string(windowInfo(id).form));
+    slot = std::move(p);
+}
 
 const PilotRules& pilotRules() {
     static const PilotRules rules = [] {

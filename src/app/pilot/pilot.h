@@ -3,6 +3,8 @@
 // own before a frame. Each subsystem's rules live in one file of this folder and add themselves to
 // the table; a window without a policy is closed without a choice, as a cautious player would.
 // Every policy is simple, deterministic and documented in its file, so a seed replays a whole game.
+// A move opens a window as the player does (PlayerOpens, game/window_openers.h) and decides by the
+// game's own queries (canReship, canStartProject, …), never by a copy of a rule.
 
 #include "core/game.h"
 #include "core/ui.h"
@@ -22,7 +24,14 @@ struct PilotRules {
     std::array<Policy, kWindowCount> answers{};
     std::vector<Move> moves; // in order, before every frame
 
-    void answer(WindowId id, Policy p) { answers[static_cast<std::size_t>(id)] = std::move(p); }
+    // The policy of a window; a second one for the same window throws std::logic_error.
+    void answer(WindowId id, Policy p);
+    // The policy of a window with a model of its own, handed the model the request carries.
+    template <class M, class F> void answerWith(WindowId id, F policy) {
+        answer(id, [policy](Game& game, AutoPilot& pilot, const Request& r) {
+            return policy(game, pilot, modelOf<M>(r));
+        });
+    }
 };
 
 const PilotRules& pilotRules();

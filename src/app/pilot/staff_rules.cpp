@@ -7,6 +7,7 @@
 // An employee stays in the lounge while the secretary keeps it there or, sent by the pilot, until its
 // stress is down to 20; the desk rules leave such an employee alone (pilotKeepsResting).
 // Its answers:
+// - hiring window (opened by hireUpTo): the cheapest candidate whose fee leaves the reserve asked for;
 // - level-up window: lets the gains roll to the end, then 关闭;
 // - learning window: 取消 (the company owns no skill to learn until the skill shop opens).
 //
@@ -26,6 +27,7 @@
 #include "office/office_walk.h"
 #include "office/selection.h"
 #include "staff/contracts.h"
+#include "staff/hiring.h"
 #include "staff/levels.h"
 
 namespace xl {
@@ -73,10 +75,6 @@ void keepTheTeam(Game& game, AutoPilot& pilot) {
 constexpr double kPilotRestStress = 90;
 constexpr double kPilotBackStress = 20;
 
-bool greatBugUnitCharging(const Walker& w) {
-    return w.workKind == 5 && w.workQuality == 3 && w.bubbleTick > 0;
-}
-
 double stressOf(const GameState& s, int slot) {
     const int person = s.company.roster[static_cast<std::size_t>(slot)];
     return person >= 0 && person < s.people.count ? s.people[person].stress : 0;
@@ -104,9 +102,28 @@ void restStressedStaff(Game& game, AutoPilot&) {
     }
 }
 
-Answer rollLevelUp(Game&, AutoPilot&, const Request& r) {
-    if (auto* window = dynamic_cast<LevelUpWindow*>(r.model)) window->finish();
+Answer rollLevelUp(Game&, AutoPilot&, LevelUpWindow& window) {
+    window.finish();
     return Answer::yes();
+}
+
+// The hiring window, played while hireUpTo asks for someone: the cheapest candidate whose fee leaves
+// the reserve; nobody (the window cancelled) when none does.
+Answer hireCheapest(Game& game, AutoPilot& pilot, HiringWindowModel& window) {
+    const GameState& s = game.state;
+    if (!pilot.hiring) return Answer{};
+    const std::vector<int>& candidates = window.candidates();
+    int best = -1;
+    for (int row = 0; row < static_cast<int>(candidates.size()); ++row) {
+        const double fee = s.people[candidates[static_cast<std::size_t>(row)]].contractFee;
+        const bool affordable = s.company.funds - fee >= pilot.hiring->reserve;
+        if (affordable &&
+            (best < 0 || fee < s.people[candidates[static_cast<std::size_t>(best)]].contractFee))
+            best = row;
+    }
+    if (best < 0) return Answer{};
+    window.pickRow(best);
+    return Answer{.accepted = window.hire() == HiringWindowModel::Outcome::Hired};
 }
 
 } // namespace
@@ -118,15 +135,12 @@ bool pilotKeepsResting(const GameState& s, int slot) {
 }
 
 void addStaffRules(PilotRules& rules) {
-    rules.answer(WindowId::Renewal, [](Game& game, AutoPilot&, const Request& r) {
-        auto* window = dynamic_cast<RenewalWindowModel*>(r.model);
-        return window ? renew(game, *window) : Answer{};
-    });
-    rules.answer(WindowId::Contract, [](Game& game, AutoPilot&, const Request& r) {
-        auto* window = dynamic_cast<ContractWindowModel*>(r.model);
-        return window ? contract(game, *window) : Answer{};
-    });
-    rules.answer(WindowId::LevelUp, rollLevelUp);
+    rules.answerWith<RenewalWindowModel>(
+        WindowId::Renewal, [](Game& game, AutoPilot&, RenewalWindowModel& w) { return renew(game, w); });
+    rules.answerWith<ContractWindowModel>(
+        WindowId::Contract, [](Game& game, AutoPilot&, ContractWindowModel& w) { return contract(game, w); });
+    rules.answerWith<HiringWindowModel>(WindowId::Hiring, hireCheapest);
+    rules.answerWith<LevelUpWindow>(WindowId::LevelUp, rollLevelUp);
     rules.answer(WindowId::LearnSkill, [](Game&, AutoPilot&, const Request&) { return Answer{}; });
     rules.moves.push_back(keepTheTeam);
     rules.moves.push_back(levelUpStaff);

@@ -156,10 +156,8 @@ void LicenceDialog::negotiate() {
     if (model_.negotiate() == LicenceWindowModel::Outcome::Negotiating) accept();
 }
 
-ConsoleLaunchDialog::ConsoleLaunchDialog(Game& game, ConsoleLaunchWindowModel* model, QWidget* parent)
-    : ModalDialog(game, parent) {
-    if (!model) own_ = std::make_unique<ConsoleLaunchWindowModel>(game, game.state.launchedHardware);
-    model_ = model ? model : own_.get();
+ConsoleLaunchDialog::ConsoleLaunchDialog(Game& game, ConsoleLaunchWindowModel& model, QWidget* parent)
+    : ModalDialog(game, parent), model_(&model) {
     setObjectName(QStringLiteral("fGMHardHatubai"));
     setWindowTitle(QStringLiteral("新游戏机发售"));
     const ConsoleLaunchWindowModel& m = *model_;

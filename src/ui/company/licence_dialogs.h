@@ -6,8 +6,6 @@
 #include "company/licences.h"
 #include "ui/modal_dialog.h"
 
-#include <memory>
-
 class QLabel;
 
 namespace xl::ui {
@@ -41,14 +39,13 @@ class ConsoleLaunchDialog : public ModalDialog {
     Q_OBJECT
 public:
     // Without a model (a plain request) it shows GameState.launchedHardware.
-    ConsoleLaunchDialog(Game& game, ConsoleLaunchWindowModel* model, QWidget* parent = nullptr);
+    ConsoleLaunchDialog(Game& game, ConsoleLaunchWindowModel& model, QWidget* parent = nullptr);
 
     ConsoleLaunchWindowModel& model() const { return *model_; }
     // 关闭: the secretary's line, then the window closes.
     void pressClose();
 
 private:
-    std::unique_ptr<ConsoleLaunchWindowModel> own_;
     ConsoleLaunchWindowModel* model_ = nullptr;
 };
 

@@ -8,10 +8,9 @@
 
 namespace xl::ui {
 
-AdvertisingDialog::AdvertisingDialog(Game& game, AdvertisingWindow* model, QWidget* parent)
+AdvertisingDialog::AdvertisingDialog(Game& game, AdvertisingWindow& model, QWidget* parent)
     : ModalDialog(game, parent) {
-    if (!model) own_ = std::make_unique<AdvertisingWindow>(game);
-    model_ = model ? model : own_.get();
+    model_ = &model;
     setObjectName(QStringLiteral("fGMSendenBaitai"));
 
     const std::vector<RowList::Column> columns = {{4, 110}, {118, 96, Qt::AlignRight}};

@@ -5,8 +5,6 @@
 #include "dev/advertising.h"
 #include "ui/modal_dialog.h"
 
-#include <memory>
-
 namespace xl::ui {
 
 class RowList;
@@ -14,7 +12,7 @@ class RowList;
 class AdvertisingDialog : public ModalDialog {
     Q_OBJECT
 public:
-    AdvertisingDialog(Game& game, AdvertisingWindow* model, QWidget* parent = nullptr);
+    AdvertisingDialog(Game& game, AdvertisingWindow& model, QWidget* parent = nullptr);
 
     AdvertisingWindow& model() { return *model_; }
     RowList* list() const { return list_; }
@@ -25,7 +23,6 @@ public:
 private:
     void refresh();
 
-    std::unique_ptr<AdvertisingWindow> own_;
     AdvertisingWindow* model_;
     RowList* list_ = nullptr;
 };

@@ -13,15 +13,13 @@ namespace xl::ui {
 
 namespace {
 
-constexpr int kTickMs = 80;
 constexpr const char* kSlotTexts[] = {"失败", "成功", "超成功"};
 
 } // namespace
 
-ChallengeDialog::ChallengeDialog(Game& game, ChallengeWindow* model, QWidget* parent)
+ChallengeDialog::ChallengeDialog(Game& game, ChallengeWindow& model, QWidget* parent)
     : ModalDialog(game, parent) {
-    if (!model) own_ = std::make_unique<ChallengeWindow>(game);
-    model_ = model ? model : own_.get();
+    model_ = &model;
     setObjectName(QStringLiteral("fGMKoudo"));
     setWindowTitle(QStringLiteral("挑战高难度程序"));
 
@@ -63,7 +61,7 @@ ChallengeDialog::ChallengeDialog(Game& game, ChallengeWindow* model, QWidget* pa
     layout->addLayout(right);
     refresh();
 
-    timer_.setInterval(kTickMs);
+    timer_.setInterval(ChallengeWindow::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &ChallengeDialog::tick);
     timer_.start();
 }

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <array>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -18,7 +17,7 @@ namespace xl::ui {
 class ChallengeDialog : public ModalDialog {
     Q_OBJECT
 public:
-    ChallengeDialog(Game& game, ChallengeWindow* model, QWidget* parent = nullptr);
+    ChallengeDialog(Game& game, ChallengeWindow& model, QWidget* parent = nullptr);
 
     ChallengeWindow& model() { return *model_; }
     void pressButton();
@@ -27,7 +26,6 @@ public:
 private:
     void refresh();
 
-    std::unique_ptr<ChallengeWindow> own_;
     ChallengeWindow* model_;
     std::array<QLabel*, kChallengeSlots> slots_{};
     QPushButton* button_ = nullptr;

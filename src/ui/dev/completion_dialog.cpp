@@ -14,14 +14,12 @@
 namespace xl::ui {
 
 namespace {
-constexpr int kTickMs = 100;
 constexpr int kMeetingPicture = 0;
 } // namespace
 
-CompletionDialog::CompletionDialog(Game& game, CompletionWindow* model, QWidget* parent)
+CompletionDialog::CompletionDialog(Game& game, CompletionWindow& model, QWidget* parent)
     : ModalDialog(game, parent) {
-    if (!model) own_ = std::make_unique<CompletionWindow>(game);
-    model_ = model ? model : own_.get();
+    model_ = &model;
     setObjectName(QStringLiteral("fGMKansei"));
     setWindowTitle(QStringLiteral("游戏软件完成"));
     const CompletionWindow& m = *model_;
@@ -85,7 +83,7 @@ CompletionDialog::CompletionDialog(Game& game, CompletionWindow* model, QWidget*
     layout->addLayout(body);
     layout->addLayout(buttons);
 
-    timer_.setInterval(kTickMs);
+    timer_.setInterval(CompletionWindow::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &CompletionDialog::tick);
     timer_.start();
 }

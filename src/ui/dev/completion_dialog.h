@@ -7,14 +7,12 @@
 
 #include <QTimer>
 
-#include <memory>
-
 namespace xl::ui {
 
 class CompletionDialog : public ModalDialog {
     Q_OBJECT
 public:
-    CompletionDialog(Game& game, CompletionWindow* model, QWidget* parent = nullptr);
+    CompletionDialog(Game& game, CompletionWindow& model, QWidget* parent = nullptr);
 
     CompletionWindow& model() { return *model_; }
     void tick();
@@ -23,7 +21,6 @@ public:
     void talk();
 
 private:
-    std::unique_ptr<CompletionWindow> own_;
     CompletionWindow* model_;
     QTimer timer_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/window_state.h"
+#include "game/window_openers.h"
 #include "ui/dev/room_panel.h"
 #include "ui/tool/image_button.h"
 
@@ -90,11 +91,11 @@ void DeskWindow::refresh() {
 }
 
 void DeskWindow::release() {
-    pressRelease(game_, room_);
+    PlayerOpens(game_, WindowId::Release, room_);
 }
 
 void DeskWindow::advertise() {
-    pressAdvertise(game_, room_);
+    PlayerOpens(game_, WindowId::Advertising, room_);
 }
 
 void DeskWindow::stop() {
@@ -102,7 +103,7 @@ void DeskWindow::stop() {
 }
 
 void DeskWindow::showMedia() {
-    pressCapacity(game_, room_);
+    PlayerOpens(game_, WindowId::MediaPrice, room_);
 }
 
 bool DeskWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -10,16 +10,9 @@
 
 namespace xl::ui {
 
-MeetingDialog::MeetingDialog(Game& game, WindowId id, MeetingWindow* model, QWidget* parent)
-    : ModalDialog(game, parent) {
+MeetingDialog::MeetingDialog(Game& game, WindowId id, MeetingWindow& model, QWidget* parent)
+    : ModalDialog(game, parent), model_(&model) {
     const bool alpha = id == WindowId::Alpha;
-    if (!model) {
-        if (alpha)
-            own_ = std::make_unique<AlphaWindow>(game, std::vector<int>{});
-        else
-            own_ = std::make_unique<BetaWindow>(game);
-    }
-    model_ = model ? model : own_.get();
     setObjectName(alpha ? QStringLiteral("fGMalpha") : QStringLiteral("fGMbeta"));
 
     panel_ = new RoomPanel(this);

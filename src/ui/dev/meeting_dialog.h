@@ -5,8 +5,6 @@
 #include "dev/alpha_beta.h"
 #include "ui/modal_dialog.h"
 
-#include <memory>
-
 namespace xl::ui {
 
 class ImageButton;
@@ -18,7 +16,7 @@ class MeetingDialog : public ModalDialog {
 public:
     // Without a model of the game's own the window shows the room GameState.currentRoom with the
     // genres of the library (beta) or no themes (alpha).
-    MeetingDialog(Game& game, WindowId id, MeetingWindow* model, QWidget* parent = nullptr);
+    MeetingDialog(Game& game, WindowId id, MeetingWindow& model, QWidget* parent = nullptr);
 
     MeetingWindow& model() { return *model_; }
     RowList* list() const { return list_; }
@@ -29,7 +27,6 @@ public:
 private:
     void refresh();
 
-    std::unique_ptr<MeetingWindow> own_;
     MeetingWindow* model_;
     RoomPanel* panel_ = nullptr;
     RowList* list_ = nullptr;

@@ -26,11 +26,9 @@ QLabel* value(const QString& text, QWidget* parent, const char* colour = "#20202
 
 } // namespace
 
-PlanningDocumentDialog::PlanningDocumentDialog(Game& game, const PlanningDocument* document, QWidget* parent)
+PlanningDocumentDialog::PlanningDocumentDialog(Game& game, const PlanningDocument& d, QWidget* parent)
     : ModalDialog(game, parent) {
     setObjectName(QStringLiteral("fGMKikakusyo"));
-    const PlanningDocument own(game.state);
-    const PlanningDocument& d = document ? *document : own;
     setWindowTitle(qs(d.caption()));
 
     auto* paper = new QFrame(this);

@@ -10,7 +10,7 @@ class PlanningDocumentDialog : public ModalDialog {
     Q_OBJECT
 public:
     // Without a document of the game's own the window reads the one of the set-up room.
-    PlanningDocumentDialog(Game& game, const PlanningDocument* document, QWidget* parent = nullptr);
+    PlanningDocumentDialog(Game& game, const PlanningDocument& document, QWidget* parent = nullptr);
     Answer answer() const override;
     void choose(int choice);
 

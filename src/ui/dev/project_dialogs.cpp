@@ -77,10 +77,9 @@ bool ProjectKindDialog::eventFilter(QObject* watched, QEvent* event) {
     return ModalDialog::eventFilter(watched, event);
 }
 
-ProjectSetupDialog::ProjectSetupDialog(Game& game, ProjectSetupWindow* model, QWidget* parent)
+ProjectSetupDialog::ProjectSetupDialog(Game& game, ProjectSetupWindow& model, QWidget* parent)
     : ModalDialog(game, parent) {
-    if (!model) own_ = std::make_unique<ProjectSetupWindow>(game);
-    model_ = model ? model : own_.get();
+    model_ = &model;
     setObjectName(QStringLiteral("fGMKaihatu"));
     setWindowTitle(qs(model_->caption()));
 
@@ -204,12 +203,10 @@ void ProjectSetupDialog::refresh() {
     meeting_->setEnabled(model_->canConfirm());
 }
 
-MediaPriceDialog::MediaPriceDialog(Game& game, const MediaPriceWindow* model, QWidget* parent)
+MediaPriceDialog::MediaPriceDialog(Game& game, const MediaPriceWindow& m, QWidget* parent)
     : ModalDialog(game, parent) {
     setObjectName(QStringLiteral("fGMMedia"));
     setWindowTitle(QStringLiteral("载体的单价"));
-    const MediaPriceWindow own(game.state);
-    const MediaPriceWindow& m = model ? *model : own;
 
     const std::vector<RowList::Column> columns = {{4, 130}, {138, 80, Qt::AlignRight}};
     list_ = new RowList(columns);

@@ -5,8 +5,6 @@
 #include "dev/project_setup.h"
 #include "ui/modal_dialog.h"
 
-#include <memory>
-
 class QLabel;
 class QPushButton;
 
@@ -36,7 +34,7 @@ class ProjectSetupDialog : public ModalDialog {
     Q_OBJECT
 public:
     // Without a model of the game's own the window makes one, as if opened for the set-up room.
-    ProjectSetupDialog(Game& game, ProjectSetupWindow* model, QWidget* parent = nullptr);
+    ProjectSetupDialog(Game& game, ProjectSetupWindow& model, QWidget* parent = nullptr);
 
     ProjectSetupWindow& model() { return *model_; }
     RowList* consoleList() const { return consoles_; }
@@ -48,7 +46,6 @@ public:
 private:
     void refresh();
 
-    std::unique_ptr<ProjectSetupWindow> own_;
     ProjectSetupWindow* model_;
     RowList* consoles_ = nullptr;
     RowList* targets_ = nullptr;
@@ -64,7 +61,7 @@ private:
 class MediaPriceDialog : public ModalDialog {
     Q_OBJECT
 public:
-    MediaPriceDialog(Game& game, const MediaPriceWindow* model, QWidget* parent = nullptr);
+    MediaPriceDialog(Game& game, const MediaPriceWindow& model, QWidget* parent = nullptr);
     RowList* list() const { return list_; }
 
 private:

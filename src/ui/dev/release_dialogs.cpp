@@ -14,8 +14,6 @@ namespace xl::ui {
 
 namespace {
 
-constexpr int kTickMs = 80;
-
 struct SheetLine {
     const char* key;
     const char* caption;
@@ -101,7 +99,7 @@ QWidget* ShippingDialog::makeSheet(ShippingWindow* model) {
     grid->addWidget(picture_, 1, 5, 4, 1, Qt::AlignTop);
     grid->setColumnMinimumWidth(4, 10);
 
-    timer_.setInterval(kTickMs);
+    timer_.setInterval(ShippingWindow::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &ShippingDialog::tick);
     timer_.start();
     return box;
@@ -133,12 +131,9 @@ void ShippingDialog::refresh() {
     for (const SheetLine& line : kSheetLines) put(line.key, sheet.*line.value);
 }
 
-ReleaseDialog::ReleaseDialog(Game& game, ReleaseWindow* model, QWidget* parent)
-    : ShippingDialog(game, parent) {
-    if (!model) own_ = std::make_unique<ReleaseWindow>(game, std::string());
-    model_ = model ? model : own_.get();
-    // The game's own window shows the media prices over itself once it is up.
-    mediaShown_ = !model;
+ReleaseDialog::ReleaseDialog(Game& game, ReleaseWindow& model, QWidget* parent)
+    : ShippingDialog(game, parent), model_(&model) {
+    // The window shows the media prices over itself once it is up.
     setObjectName(QStringLiteral("fGMSyukka"));
 
     name_ = new QLineEdit(qs(model_->name()), this);
@@ -195,10 +190,8 @@ void ReleaseDialog::refresh() {
     ShippingDialog::refresh();
 }
 
-ReshipmentDialog::ReshipmentDialog(Game& game, ReshipmentWindow* model, QWidget* parent)
-    : ShippingDialog(game, parent) {
-    if (!model) own_ = std::make_unique<ReshipmentWindow>(game);
-    model_ = model ? model : own_.get();
+ReshipmentDialog::ReshipmentDialog(Game& game, ReshipmentWindow& model, QWidget* parent)
+    : ShippingDialog(game, parent), model_(&model) {
     setObjectName(QStringLiteral("fGMSyukkaSai"));
 
     auto* header = new QLabel(qs(model_->header()), this);

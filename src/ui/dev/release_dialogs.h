@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include <map>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -47,9 +46,7 @@ private:
 class ReleaseDialog : public ShippingDialog {
     Q_OBJECT
 public:
-    // Without a model of the game's own the window shows the room GameState.currentRoom unnamed, and
-    // leaves the media prices closed.
-    ReleaseDialog(Game& game, ReleaseWindow* model, QWidget* parent = nullptr);
+    ReleaseDialog(Game& game, ReleaseWindow& model, QWidget* parent = nullptr);
 
     ReleaseWindow& model() { return *model_; }
     QLineEdit* nameEdit() const { return name_; }
@@ -61,7 +58,6 @@ protected:
     void refresh() override;
 
 private:
-    std::unique_ptr<ReleaseWindow> own_;
     ReleaseWindow* model_;
     QLineEdit* name_ = nullptr;
     bool mediaShown_ = false;
@@ -70,7 +66,7 @@ private:
 class ReshipmentDialog : public ShippingDialog {
     Q_OBJECT
 public:
-    ReshipmentDialog(Game& game, ReshipmentWindow* model, QWidget* parent = nullptr);
+    ReshipmentDialog(Game& game, ReshipmentWindow& model, QWidget* parent = nullptr);
 
     ReshipmentWindow& model() { return *model_; }
     void confirm();
@@ -80,7 +76,6 @@ protected:
     void refresh() override;
 
 private:
-    std::unique_ptr<ReshipmentWindow> own_;
     ReshipmentWindow* model_;
 };
 

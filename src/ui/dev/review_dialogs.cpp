@@ -17,8 +17,6 @@ namespace xl::ui {
 
 namespace {
 
-constexpr int kTickMs = 100;
-
 // A reviewer's own mood picture, kept by a 9: the reviewer thinking it over.
 QPixmap thinkingPicture() {
     QPixmap pm(assets::kMoodSize, assets::kMoodSize);
@@ -36,9 +34,8 @@ QPixmap thinkingPicture() {
 
 } // namespace
 
-ReviewDialog::ReviewDialog(Game& game, ReviewWindow* model, QWidget* parent) : ModalDialog(game, parent) {
-    if (!model) own_ = std::make_unique<ReviewWindow>(game);
-    model_ = model ? model : own_.get();
+ReviewDialog::ReviewDialog(Game& game, ReviewWindow& model, QWidget* parent) : ModalDialog(game, parent) {
+    model_ = &model;
     setObjectName(QStringLiteral("fGMCrossR"));
     setWindowTitle(QStringLiteral("游戏新作互动调查"));
 
@@ -90,7 +87,7 @@ ReviewDialog::ReviewDialog(Game& game, ReviewWindow* model, QWidget* parent) : M
     layout->addWidget(close_, 0, Qt::AlignRight);
     refresh();
 
-    timer_.setInterval(kTickMs);
+    timer_.setInterval(ReviewWindow::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &ReviewDialog::tick);
     timer_.start();
 }
@@ -119,10 +116,9 @@ void ReviewDialog::refresh() {
     close_->setEnabled(model_->canClose());
 }
 
-HallOfFameDialog::HallOfFameDialog(Game& game, HallOfFameWindow* model, QWidget* parent)
+HallOfFameDialog::HallOfFameDialog(Game& game, HallOfFameWindow& model, QWidget* parent)
     : ModalDialog(game, parent) {
-    if (!model) own_ = std::make_unique<HallOfFameWindow>();
-    model_ = model ? model : own_.get();
+    model_ = &model;
     setObjectName(QStringLiteral("fGMCrossRDen"));
     setWindowTitle(QStringLiteral("恭喜！！"));
 
@@ -143,7 +139,7 @@ HallOfFameDialog::HallOfFameDialog(Game& game, HallOfFameWindow* model, QWidget*
     layout->addWidget(close, 0, Qt::AlignHCenter);
     tick();
 
-    timer_.setInterval(kTickMs);
+    timer_.setInterval(HallOfFameWindow::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &HallOfFameDialog::tick);
     timer_.start();
 }

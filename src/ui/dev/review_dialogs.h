@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <array>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -19,7 +18,7 @@ namespace xl::ui {
 class ReviewDialog : public ModalDialog {
     Q_OBJECT
 public:
-    ReviewDialog(Game& game, ReviewWindow* model, QWidget* parent = nullptr);
+    ReviewDialog(Game& game, ReviewWindow& model, QWidget* parent = nullptr);
 
     ReviewWindow& model() { return *model_; }
     void tick();
@@ -28,7 +27,6 @@ public:
 private:
     void refresh();
 
-    std::unique_ptr<ReviewWindow> own_;
     ReviewWindow* model_;
     std::array<QLabel*, kReviewers> scores_{};
     std::array<QLabel*, kReviewers> moods_{};
@@ -40,11 +38,10 @@ private:
 class HallOfFameDialog : public ModalDialog {
     Q_OBJECT
 public:
-    HallOfFameDialog(Game& game, HallOfFameWindow* model, QWidget* parent = nullptr);
+    HallOfFameDialog(Game& game, HallOfFameWindow& model, QWidget* parent = nullptr);
     void tick();
 
 private:
-    std::unique_ptr<HallOfFameWindow> own_;
     HallOfFameWindow* model_;
     QLabel* picture_ = nullptr;
     int shown_ = -1;

@@ -14,8 +14,8 @@ constexpr int kOffset = 1000 / 15; // right of and below the main window's corne
 constexpr int kTickMs = 100;
 } // namespace
 
-SceneDialog::SceneDialog(Game& game, SceneWindowModel* scene, QWidget* parent)
-    : ModalDialog(game, parent), scene_(scene) {
+SceneDialog::SceneDialog(Game& game, SceneWindowModel& scene, QWidget* parent)
+    : ModalDialog(game, parent), scene_(&scene) {
     setObjectName(QStringLiteral("fGMKikakuKaigi"));
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Picture1"));
@@ -39,20 +39,14 @@ void SceneDialog::placeOnOpening() {
 }
 
 void SceneDialog::showScene() {
-    const int kind = scene_ ? scene_->kind() : game_.state.meetingKind;
-    const std::string caption = scene_ ? scene_->caption() : sceneLook(kind).caption;
-    const int picture = scene_ ? scene_->picture() : sceneLook(kind).picture;
-    setWindowTitle(QString::fromStdString(caption));
+    const int picture = scene_->picture();
+    setWindowTitle(QString::fromStdString(scene_->caption()));
     if (picture >= 0 && picture < assets::kScenePictureCount)
         picture_->setPixmap(ui::picture(icons::scenePicture(picture)));
 }
 
 void SceneDialog::tick() {
     if (!isVisible()) return;
-    if (!scene_) {
-        accept();
-        return;
-    }
     scene_->tick();
     if (scene_->closed()) {
         timer_.stop();

@@ -40,7 +40,7 @@ BeginnerGuideWindow::BeginnerGuideWindow(Game& game, QWidget* parent) : QWidget(
     text_->setGeometry(108, 12, kClientSize.width() - 108 - 10, kClientSize.height() - 24);
     text_->setWordWrap(true);
 
-    typer_.setInterval(BeginnerGuideModel::kTypeIntervalMs);
+    typer_.setInterval(BeginnerGuideModel::kTickMs);
     connect(&typer_, &QTimer::timeout, this, &BeginnerGuideWindow::typeTick);
     typer_.start();
     refresh();

@@ -53,9 +53,8 @@ constexpr int kVisibleRows = 14;
 
 } // namespace
 
-RenewalDialog::RenewalDialog(Game& game, RenewalWindowModel* model, QWidget* parent)
-    : ModalDialog(game, parent), own_(model ? nullptr : std::make_unique<RenewalWindowModel>(game)),
-      model_(model ? model : own_.get()) {
+RenewalDialog::RenewalDialog(Game& game, RenewalWindowModel& model, QWidget* parent)
+    : ModalDialog(game, parent), model_(&model) {
     setObjectName(QStringLiteral("fGMSKoyouKz"));
     setWindowTitle(QString::fromStdString(model_->caption()));
     const GameState& s = game.state;
@@ -190,9 +189,8 @@ void RenewalDialog::decide() {
     if (model_->decide() == RenewalWindowModel::Outcome::Settled) accept();
 }
 
-ContractDialog::ContractDialog(Game& game, ContractWindowModel* model, QWidget* parent)
-    : ModalDialog(game, parent), own_(model ? nullptr : std::make_unique<ContractWindowModel>(game)),
-      model_(model ? model : own_.get()) {
+ContractDialog::ContractDialog(Game& game, ContractWindowModel& model, QWidget* parent)
+    : ModalDialog(game, parent), model_(&model) {
     setObjectName(QStringLiteral("fGMKeiyakuS"));
     setWindowTitle(QString::fromStdString(model_->caption()));
     const GameState& s = game.state;

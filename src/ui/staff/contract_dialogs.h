@@ -6,8 +6,6 @@
 #include "staff/contracts.h"
 #include "ui/modal_dialog.h"
 
-#include <memory>
-
 class QLabel;
 
 namespace xl::ui {
@@ -18,7 +16,7 @@ class RowList;
 class RenewalDialog : public ModalDialog {
     Q_OBJECT
 public:
-    RenewalDialog(Game& game, RenewalWindowModel* model, QWidget* parent = nullptr);
+    RenewalDialog(Game& game, RenewalWindowModel& model, QWidget* parent = nullptr);
     ~RenewalDialog() override;
 
     RenewalWindowModel& model() { return *model_; }
@@ -34,7 +32,6 @@ private:
     void showChecks();
     void showPicked();
 
-    std::unique_ptr<RenewalWindowModel> own_;
     RenewalWindowModel* model_;
     RowList* checks_ = nullptr;
     RowList* list_ = nullptr;
@@ -46,7 +43,7 @@ private:
 class ContractDialog : public ModalDialog {
     Q_OBJECT
 public:
-    ContractDialog(Game& game, ContractWindowModel* model, QWidget* parent = nullptr);
+    ContractDialog(Game& game, ContractWindowModel& model, QWidget* parent = nullptr);
     ~ContractDialog() override;
 
     ContractWindowModel& model() { return *model_; }
@@ -54,7 +51,6 @@ public:
     void pressSecond();
 
 private:
-    std::unique_ptr<ContractWindowModel> own_;
     ContractWindowModel* model_;
 };
 

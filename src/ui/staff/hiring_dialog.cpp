@@ -35,7 +35,8 @@ std::vector<RowList::Column> listColumns(int feeWidth) {
 
 } // namespace
 
-HiringDialog::HiringDialog(Game& game, QWidget* parent) : ModalDialog(game, parent), model_(game) {
+HiringDialog::HiringDialog(Game& game, HiringWindowModel& model, QWidget* parent)
+    : ModalDialog(game, parent), model_(model) {
     setObjectName(QStringLiteral("fGMSKoyou"));
     setWindowTitle(QString::fromStdString(model_.caption()));
     const GameState& s = game.state;

@@ -13,7 +13,7 @@ class RowList;
 class HiringDialog : public ModalDialog {
     Q_OBJECT
 public:
-    explicit HiringDialog(Game& game, QWidget* parent = nullptr);
+    HiringDialog(Game& game, HiringWindowModel& model, QWidget* parent = nullptr);
 
     const HiringWindowModel& model() const { return model_; }
     RowList* list() const { return list_; }
@@ -25,7 +25,7 @@ public:
 private:
     void showPicked();
 
-    HiringWindowModel model_;
+    HiringWindowModel& model_;
     RowList* list_ = nullptr;
     PersonPanel* panel_ = nullptr;
 };

@@ -28,14 +28,10 @@ const std::vector<RowList::Column> kColumns = {
 
 } // namespace
 
-LearnSkillDialog::LearnSkillDialog(Game& game, LearnSkillWindow* window, QWidget* parent)
-    : ModalDialog(game, parent), window_(window) {
+LearnSkillDialog::LearnSkillDialog(Game& game, LearnSkillWindow& window, QWidget* parent)
+    : ModalDialog(game, parent), window_(&window) {
     setObjectName(QStringLiteral("fGMWSTech"));
     setWindowTitle(QStringLiteral("学习技能"));
-    if (!window_) {
-        own_ = std::make_unique<LearnSkillWindow>(game, game.state.selectedPerson);
-        window_ = own_.get();
-    }
 
     auto* heads = new QWidget(this);
     heads->setFixedSize(kColumns.back().x + kColumns.back().width + 4, 18);

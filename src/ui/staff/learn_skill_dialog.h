@@ -5,8 +5,6 @@
 #include "staff/skill_learning.h"
 #include "ui/modal_dialog.h"
 
-#include <memory>
-
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -19,7 +17,7 @@ class LearnSkillDialog : public ModalDialog {
     Q_OBJECT
 public:
     // Without a window of the game's own it shows the choice of the person on the staff page.
-    LearnSkillDialog(Game& game, LearnSkillWindow* window, QWidget* parent = nullptr);
+    LearnSkillDialog(Game& game, LearnSkillWindow& window, QWidget* parent = nullptr);
 
     const LearnSkillWindow& window() const { return *window_; }
     RowList* list() const { return list_; }
@@ -30,7 +28,6 @@ public:
     void learn();
 
 private:
-    std::unique_ptr<LearnSkillWindow> own_;
     LearnSkillWindow* window_ = nullptr;
     RowList* list_ = nullptr;
     QScrollArea* listArea_ = nullptr;

@@ -10,14 +10,10 @@
 
 namespace xl::ui {
 
-LevelUpDialog::LevelUpDialog(Game& game, LevelUpWindow* window, QWidget* parent)
-    : ModalDialog(game, parent), window_(window) {
+LevelUpDialog::LevelUpDialog(Game& game, LevelUpWindow& window, QWidget* parent)
+    : ModalDialog(game, parent), window_(&window) {
     setObjectName(QStringLiteral("fGMLevelUP"));
     setWindowTitle(QStringLiteral("等级提升"));
-    if (!window_) {
-        own_ = std::make_unique<LevelUpWindow>(game, -1);
-        window_ = own_.get();
-    }
     const int person = window_->person();
     const StaffMember* p = person >= 0 ? &game.state.people[person] : nullptr;
 
@@ -66,7 +62,7 @@ LevelUpDialog::LevelUpDialog(Game& game, LevelUpWindow* window, QWidget* parent)
     layout->addLayout(buttons);
 
     showRows();
-    timer_.setInterval(100);
+    timer_.setInterval(LevelUpWindow::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &LevelUpDialog::tick);
     timer_.start();
 }

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <array>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -19,7 +18,7 @@ class LevelUpDialog : public ModalDialog {
     Q_OBJECT
 public:
     // Without a window of the game's own the numbers roll for nobody.
-    LevelUpDialog(Game& game, LevelUpWindow* window, QWidget* parent = nullptr);
+    LevelUpDialog(Game& game, LevelUpWindow& window, QWidget* parent = nullptr);
 
     const LevelUpWindow& window() const { return *window_; }
     QString rowText(int row) const;
@@ -30,7 +29,6 @@ public:
 private:
     void showRows();
 
-    std::unique_ptr<LevelUpWindow> own_;
     LevelUpWindow* window_ = nullptr;
     QTimer timer_;
     std::array<QLabel*, LevelUpWindow::kRows> values_{};

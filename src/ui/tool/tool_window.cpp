@@ -1,6 +1,7 @@
 #include "ui/tool/tool_window.h"
 
 #include "core/messages.h"
+#include "game/window_openers.h"
 #include "staff/dismissal.h"
 #include "staff/levels.h"
 #include "staff/skill_learning.h"
@@ -313,12 +314,12 @@ void ToolWindow::dismiss() {
 }
 
 void ToolWindow::levelUp() {
-    OrderLevelUp(game_, game_.state.selectedPerson);
+    PlayerOpens(game_, WindowId::LevelUp, game_.state.selectedPerson);
     refresh();
 }
 
 void ToolWindow::learnSkill() {
-    OpenLearnSkill(game_, game_.state.selectedPerson);
+    PlayerOpens(game_, WindowId::LearnSkill, game_.state.selectedPerson);
     refresh();
 }
 

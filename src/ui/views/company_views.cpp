@@ -1,6 +1,5 @@
 // The company's facilities: the licence window, the console information and the launch window.
 
-#include "game/licence_talks.h"
 #include "ui/company/console_info_window.h"
 #include "ui/company/licence_dialogs.h"
 #include "ui/window_host.h"
@@ -17,19 +16,6 @@ namespace {
 constexpr int kMinHeight = 1301 / 15;
 constexpr int kMaxWidth = 5399 / 15;
 
-// A menu or an icon sends a plain request: the simulation opens the window with its model, and plays
-// the negotiation once the window has closed.
-Answer licenceWindow(Game& game, const Request& r) {
-    auto* model = dynamic_cast<LicenceWindowModel*>(r.model);
-    if (!model) {
-        OpenLicenceWindow(game);
-        return Answer{};
-    }
-    LicenceDialog dialog(game, *model);
-    dialog.exec();
-    return dialog.answer();
-}
-
 void placeConsoleInfo(WindowHost& host, QMdiSubWindow* w) {
     w->setWindowTitle(w->widget()->windowTitle());
     w->widget()->resize(w->widget()->sizeHint());
@@ -45,11 +31,8 @@ void placeConsoleInfo(WindowHost& host, QMdiSubWindow* w) {
 } // namespace
 
 void addCompanyViews(ViewList& views) {
-    views.push_back({.id = WindowId::Licence, .ask = licenceWindow});
-    views.push_back({.id = WindowId::ConsoleLaunch,
-                     .ask = modalView<ConsoleLaunchDialog>([](Game& g, const Request& r) {
-                         return ConsoleLaunchDialog(g, dynamic_cast<ConsoleLaunchWindowModel*>(r.model));
-                     })});
+    views.push_back(modalOf<LicenceDialog, LicenceWindowModel>(WindowId::Licence));
+    views.push_back(modalOf<ConsoleLaunchDialog, ConsoleLaunchWindowModel>(WindowId::ConsoleLaunch));
     views.push_back({.id = WindowId::ConsoleInfo,
                      .makeChild = [](Game& g, WindowHost&) -> QWidget* { return new ConsoleInfoWindow(g); },
                      .place = placeConsoleInfo});

@@ -2,6 +2,7 @@
 // alpha and beta meetings, completion, the challenge, release, reshipment, advertising and reviews.
 
 #include "dev/project_setup.h"
+#include "game/window_openers.h"
 #include "ui/dev/advertising_dialog.h"
 #include "ui/dev/challenge_dialog.h"
 #include "ui/dev/completion_dialog.h"
@@ -21,10 +22,6 @@ namespace xl::ui {
 
 namespace {
 
-template <class M> M* modelOf(const Request& r) {
-    return dynamic_cast<M*>(r.model);
-}
-
 void placeDesk(WindowHost&, QMdiSubWindow* w) {
     w->setWindowTitle(w->widget()->windowTitle());
     w->widget()->resize(w->widget()->sizeHint());
@@ -42,58 +39,37 @@ WindowView deskView(WindowId id, int room) {
 } // namespace
 
 void openRoomFromScene(WindowHost& host, int room) {
-    if (const auto id = ClickRoomBoard(host.game(), room)) host.toggle(*id);
+    const auto id = ClickRoomBoard(host.game(), room);
+    if (!id) return;
+    // An open desk window is the player's to minimise or bring back; a closed one opens as the player
+    // opens any window.
+    if (host.isOpen(*id))
+        host.toggle(*id);
+    else
+        PlayerOpens(host.game(), *id, room);
 }
 
 void addDevViews(ViewList& views) {
     views.push_back(
         {.id = WindowId::ProjectKind,
          .ask = modalView<ProjectKindDialog>([](Game& g, const Request&) { return ProjectKindDialog(g); })});
-    views.push_back(
-        {.id = WindowId::ProjectSetup, .ask = modalView<ProjectSetupDialog>([](Game& g, const Request& r) {
-                                           return ProjectSetupDialog(g, modelOf<ProjectSetupWindow>(r));
-                                       })});
-    views.push_back(
-        {.id = WindowId::MediaPrice, .ask = modalView<MediaPriceDialog>([](Game& g, const Request& r) {
-                                         return MediaPriceDialog(g, modelOf<MediaPriceWindow>(r));
-                                     })});
-    views.push_back({.id = WindowId::EventScene, .ask = modalView<SceneDialog>([](Game& g, const Request& r) {
-                                                     return SceneDialog(g, modelOf<SceneWindowModel>(r));
-                                                 })});
-    views.push_back(
-        {.id = WindowId::PlanningDoc, .ask = modalView<PlanningDocumentDialog>([](Game& g, const Request& r) {
-                                          return PlanningDocumentDialog(g, modelOf<PlanningDocument>(r));
-                                      })});
+    views.push_back(modalOf<ProjectSetupDialog, ProjectSetupWindow>(WindowId::ProjectSetup));
+    views.push_back(modalOf<MediaPriceDialog, MediaPriceWindow>(WindowId::MediaPrice));
+    views.push_back(modalOf<SceneDialog, SceneWindowModel>(WindowId::EventScene));
+    views.push_back(modalOf<PlanningDocumentDialog, PlanningDocument>(WindowId::PlanningDoc));
     for (const WindowId id : {WindowId::Alpha, WindowId::Beta})
-        views.push_back({.id = id, .ask = modalView<MeetingDialog>([id](Game& g, const Request& r) {
-                                       return MeetingDialog(g, id, modelOf<MeetingWindow>(r));
-                                   })});
-    views.push_back(
-        {.id = WindowId::Completion, .ask = modalView<CompletionDialog>([](Game& g, const Request& r) {
-                                         return CompletionDialog(g, modelOf<CompletionWindow>(r));
-                                     })});
-    views.push_back(
-        {.id = WindowId::Challenge, .ask = modalView<ChallengeDialog>([](Game& g, const Request& r) {
-                                        return ChallengeDialog(g, modelOf<ChallengeWindow>(r));
-                                    })});
-    views.push_back({.id = WindowId::Release, .ask = modalView<ReleaseDialog>([](Game& g, const Request& r) {
-                                                  return ReleaseDialog(g, modelOf<ReleaseWindow>(r));
-                                              })});
-    views.push_back(
-        {.id = WindowId::Reshipment, .ask = modalView<ReshipmentDialog>([](Game& g, const Request& r) {
-                                         return ReshipmentDialog(g, modelOf<ReshipmentWindow>(r));
-                                     })});
-    views.push_back(
-        {.id = WindowId::Advertising, .ask = modalView<AdvertisingDialog>([](Game& g, const Request& r) {
-                                          return AdvertisingDialog(g, modelOf<AdvertisingWindow>(r));
-                                      })});
-    views.push_back({.id = WindowId::Review, .ask = modalView<ReviewDialog>([](Game& g, const Request& r) {
-                                                 return ReviewDialog(g, modelOf<ReviewWindow>(r));
-                                             })});
-    views.push_back(
-        {.id = WindowId::HallOfFame, .ask = modalView<HallOfFameDialog>([](Game& g, const Request& r) {
-                                         return HallOfFameDialog(g, modelOf<HallOfFameWindow>(r));
-                                     })});
+        views.push_back({.id = id,
+                         .ask = modalView<MeetingDialog>([id](Game& g, const Request& r) {
+                             return MeetingDialog(g, id, modelOf<MeetingWindow>(r));
+                         }),
+                         .needsModel = true});
+    views.push_back(modalOf<CompletionDialog, CompletionWindow>(WindowId::Completion));
+    views.push_back(modalOf<ChallengeDialog, ChallengeWindow>(WindowId::Challenge));
+    views.push_back(modalOf<ReleaseDialog, ReleaseWindow>(WindowId::Release));
+    views.push_back(modalOf<ReshipmentDialog, ReshipmentWindow>(WindowId::Reshipment));
+    views.push_back(modalOf<AdvertisingDialog, AdvertisingWindow>(WindowId::Advertising));
+    views.push_back(modalOf<ReviewDialog, ReviewWindow>(WindowId::Review));
+    views.push_back(modalOf<HallOfFameDialog, HallOfFameWindow>(WindowId::HallOfFame));
     views.push_back(deskView(WindowId::DeskWindow1, 0));
     views.push_back(deskView(WindowId::DeskWindow2, 1));
 }

@@ -43,25 +43,11 @@ void addStaffViews(ViewList& views) {
     views.push_back({.id = WindowId::Guide,
                      .makeChild = [](Game& g, WindowHost&) -> QWidget* { return new BeginnerGuideWindow(g); },
                      .floating = true});
-    views.push_back({.id = WindowId::Hiring, .ask = modalView<HiringDialog>([](Game& g, const Request&) {
-                                                 return HiringDialog(g);
-                                             })});
-    views.push_back({.id = WindowId::Renewal, .ask = modalView<RenewalDialog>([](Game& g, const Request& r) {
-                                                  return RenewalDialog(
-                                                      g, dynamic_cast<RenewalWindowModel*>(r.model));
-                                              })});
-    views.push_back(
-        {.id = WindowId::Contract, .ask = modalView<ContractDialog>([](Game& g, const Request& r) {
-                                       return ContractDialog(g, dynamic_cast<ContractWindowModel*>(r.model));
-                                   })});
-    views.push_back({.id = WindowId::LevelUp, .ask = modalView<LevelUpDialog>([](Game& g, const Request& r) {
-                                                  return LevelUpDialog(g,
-                                                                       dynamic_cast<LevelUpWindow*>(r.model));
-                                              })});
-    views.push_back(
-        {.id = WindowId::LearnSkill, .ask = modalView<LearnSkillDialog>([](Game& g, const Request& r) {
-                                         return LearnSkillDialog(g, dynamic_cast<LearnSkillWindow*>(r.model));
-                                     })});
+    views.push_back(modalOf<HiringDialog, HiringWindowModel>(WindowId::Hiring));
+    views.push_back(modalOf<RenewalDialog, RenewalWindowModel>(WindowId::Renewal));
+    views.push_back(modalOf<ContractDialog, ContractWindowModel>(WindowId::Contract));
+    views.push_back(modalOf<LevelUpDialog, LevelUpWindow>(WindowId::LevelUp));
+    views.push_back(modalOf<LearnSkillDialog, LearnSkillWindow>(WindowId::LearnSkill));
 }
 
 } // namespace xl::ui

@@ -1,0 +1,10 @@
+#include "office/office_openers.h"
+
+namespace xl {
+
+void addOfficeOpeners(WindowOpeners& openers) {
+    openers.addChild(WindowId::Scene);
+    openers.addChild(WindowId::Tool);
+}
+
+} // namespace xl

@@ -1,0 +1,21 @@
+#include "staff/staff_openers.h"
+
+#include "staff/hiring.h"
+#include "staff/levels.h"
+#include "staff/skill_learning.h"
+
+namespace xl {
+
+void addStaffOpeners(WindowOpeners& openers) {
+    openers.addChild(WindowId::StaffList);
+    openers.add(WindowId::Hiring, [](Game& game, int) { return OpenHiringWindow(game); });
+    openers.add(WindowId::LevelUp, [](Game& game, int person) {
+        return OrderLevelUp(game, person) == LevelUpResult::LevelledUp ? Answer::yes() : Answer{};
+    });
+    openers.add(WindowId::LearnSkill, [](Game& game, int person) {
+        OpenLearnSkill(game, person);
+        return Answer{};
+    });
+}
+
+} // namespace xl

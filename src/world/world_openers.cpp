@@ -1,0 +1,14 @@
+#include "world/world_openers.h"
+
+#include "world/save_slots.h"
+
+namespace xl {
+
+void addWorldOpeners(WindowOpeners& openers) {
+    openers.add(WindowId::SaveGame, [](Game& game, int) {
+        OpenSaveWindow(game);
+        return Answer{};
+    });
+}
+
+} // namespace xl
