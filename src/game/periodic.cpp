@@ -1,9 +1,9 @@
 #include "game/periodic.h"
 
 #include "core/asset_names.h"
+#include "core/event_scene.h"
 #include "core/messages.h"
 #include "core/numbers.h"
-#include "dev/event_scene.h"
 #include "dev/sales.h"
 #include "office/office_layout.h"
 #include "office/office_sprites.h"

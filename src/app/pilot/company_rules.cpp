@@ -15,7 +15,6 @@
 #include "app/autopilot.h"
 #include "app/pilot/pilot.h"
 #include "company/licences.h"
-#include "game/licence_talks.h"
 
 #include <algorithm>
 
