@@ -5,7 +5,7 @@
 
 namespace xl {
 
-// The consoles on sale. (The licence window is opened with its negotiation, which game wires.)
+// The consoles on sale; the licence window with its negotiation.
 void addCompanyOpeners(WindowOpeners& openers);
 
 } // namespace xl

@@ -27,9 +27,23 @@ template <class IO, RecordOf<Loan> W> void transfer(IO& io, W& w) {
         io("weekTaken", w.weekTaken), io.endLine();
 }
 
+// The facilities a building slot can hold, by their index in the TenantKind catalogue.
+enum Tenant : int {
+    kTenantGameSchool = 0,
+    kTenantHotSpring = 1,
+    kTenantUsedGoodsShop = 2,
+    kTenantTrainingInstitute = 3,
+    kTenantClub = 4,
+    kTenantLawOffice = 5,
+    kTenantFateLab = 6,
+    kTenantProductivityLab = 7,
+    kTenantHardwareLab = 8,
+    kTenantKindCount = 9,
+};
+
 // A building slot of the office and the facility standing in it.
 struct TenantSlot {
-    int kind = -1;   // TenantKind index, −1 empty
+    int kind = -1;   // Tenant, −1 empty
     int sprite = -1; // the slot's picture in the scene
 
     bool operator==(const TenantSlot&) const = default;

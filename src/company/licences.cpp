@@ -1,5 +1,6 @@
 #include "company/licences.h"
 
+#include "core/event_scene.h"
 #include "core/messages.h"
 #include "core/money_text.h"
 #include "core/numbers.h"
@@ -119,6 +120,14 @@ void OpenConsoleLaunchWindow(Game& game, int console) {
     ConsoleLaunchWindowModel window(game, console);
     Ask(game, Request{.window = WindowId::ConsoleLaunch, .caption = "新游戏机发售", .model = &window});
     window.close();
+}
+
+void OpenLicenceWindow(Game& game) {
+    LicenceWindowModel window(game);
+    Ask(game, Request{.window = WindowId::Licence, .caption = "获得硬件开发许可", .model = &window});
+    if (!window.negotiating()) return;
+    startScene(game, kSceneStaffSendOff);
+    startScene(game, kSceneLicenceTalks);
 }
 
 } // namespace xl

@@ -55,6 +55,10 @@ private:
     bool negotiating_ = false;
 };
 
+// 获得硬件开发许可 from the menu or the icon: the licence window, and once the secretary has set out,
+// the staff's send-off and the negotiation for the console chosen in it (company/licence_scenes).
+void OpenLicenceWindow(Game& game);
+
 // fGMHardHatubai for a console that goes on sale this week.
 class ConsoleLaunchWindowModel : public WindowModel {
 public:

@@ -1,7 +1,10 @@
 #include "core/money_text.h"
 
+#include "core/numbers.h"
+
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace xl {
 
@@ -30,6 +33,13 @@ std::string MoneyText(double amount, int style) {
         }
     }
     return negative ? "-" + out : out;
+}
+
+std::string plainNumber(double v) {
+    if (v == std::floor(v)) return std::to_string(IntL(v));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
 }
 
 } // namespace xl

@@ -10,4 +10,7 @@ enum MoneyStyle { kMoneyOkuMan = 0, kMoneyComma = 1 };
 // with commas. Valid below 10^15 in absolute value; the caller appends the unit.
 std::string MoneyText(double amount, int style);
 
+// A whole number of yen or copies as a line reads it out, without grouping: "5800".
+std::string plainNumber(double value);
+
 } // namespace xl

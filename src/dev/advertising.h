@@ -3,8 +3,8 @@
 // in development, from alpha on, or of a released title. The campaign plays in the scene window
 // (宣传活动) and is paid when it has run; each further campaign for the same game gains less.
 
+#include "core/event_scene.h"
 #include "core/game.h"
-#include "dev/event_scene.h"
 
 #include <string>
 #include <vector>

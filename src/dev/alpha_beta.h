@@ -5,9 +5,9 @@
 // well with the theme makes the game more fun. Both windows stay until something is chosen or the
 // project is stopped.
 
+#include "core/event_scene.h"
 #include "core/game.h"
 #include "dev/dev_room.h"
-#include "dev/event_scene.h"
 
 #include <string>
 #include <vector>

@@ -5,9 +5,9 @@
 // a few more slots before it stands. Failure costs the room 60 bugs, success brings 40 points of one
 // quality and great success 100, each told in the scene window.
 
+#include "core/event_scene.h"
 #include "core/game.h"
 #include "core/timed_window.h"
-#include "dev/event_scene.h"
 
 #include <array>
 #include <string>

@@ -3,13 +3,15 @@
 #include "core/funds.h"
 #include "core/messages.h"
 #include "core/money_text.h"
-#include "dev/scene_speakers.h"
+#include "core/scene_speakers.h"
 
 #include <string>
 
 namespace xl {
 
 namespace {
+
+constexpr SceneGuest kConsumerGroup{"消费者团体", 5, "消费者团体代表"};
 
 GameTitle* investigated(GameState& s) {
     return s.recallTitle >= 0 && s.recallTitle < s.titles.count ? &s.titles[s.recallTitle] : nullptr;

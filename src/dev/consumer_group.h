@@ -3,8 +3,8 @@
 // five weeks later, gives its verdict. A recall buys back every copy sold and in stock, at the
 // title's price or at 1000 円 a copy, and the title can never be shipped again.
 
+#include "core/event_scene.h"
 #include "core/game.h"
-#include "dev/event_scene.h"
 
 namespace xl {
 

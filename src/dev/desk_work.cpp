@@ -1,11 +1,11 @@
 #include "dev/desk_work.h"
 
 #include "core/asset_names.h"
+#include "core/event_scene.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "dev/challenge.h"
 #include "dev/dev_room.h"
-#include "dev/event_scene.h"
 #include "dev/game_size.h"
 #include "dev/project_setup.h"
 #include "dev/skill_charge.h"

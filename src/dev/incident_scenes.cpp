@@ -3,15 +3,13 @@
 #include "core/funds.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "core/scene_speakers.h"
 #include "dev/dev_room.h"
 #include "dev/game_size.h"
 #include "dev/project_setup.h"
-#include "dev/scene_speakers.h"
 #include "world/hardware_rules.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace xl {
@@ -22,6 +20,7 @@ constexpr double kImageSpaceBugs = 20;
 constexpr double kIdleRoomStress = 10;
 constexpr double kStressCap = 99;
 
+constexpr SceneGuest kReporter{"取材", 1, "记者"};
 const char* const kReporterNames[] = {"田中", "先岛", "木村", "小林", "小岛"};
 
 const char* const kImageSpaceBoasts[] = {
@@ -82,13 +81,6 @@ int sceneRoom(const GameState& s) {
 
 std::string sceneRoomName(const GameState& s) {
     return "第" + std::to_string(sceneRoom(s) + 1) + "开发室";
-}
-
-std::string plainNumber(double v) {
-    if (v == std::floor(v)) return std::to_string(IntL(v));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
 }
 
 SceneEnd magazineScript(Game& game, SceneWindowModel&) {

@@ -3,8 +3,8 @@
 // split the effort over fun, originality, graphics and music; the player decides development (the
 // cost is paid and the room starts), asks for another meeting, or cancels.
 
+#include "core/event_scene.h"
 #include "core/game.h"
-#include "dev/event_scene.h"
 
 #include <array>
 #include <string>

@@ -1,12 +1,12 @@
 #include "dev/project_setup.h"
 
 #include "core/beginner_stage.h"
+#include "core/event_scene.h"
 #include "core/messages.h"
 #include "core/money_text.h"
 #include "core/numbers.h"
 #include "core/purchase.h"
 #include "dev/dev_room.h"
-#include "dev/event_scene.h"
 #include "dev/game_size.h"
 
 namespace xl {

@@ -1,9 +1,9 @@
 #include "dev/sales.h"
 
+#include "core/event_scene.h"
 #include "core/funds.h"
 #include "core/messages.h"
 #include "core/numbers.h"
-#include "dev/event_scene.h"
 #include "world/ranking.h"
 
 #include <algorithm>

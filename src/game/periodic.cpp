@@ -1,10 +1,11 @@
 #include "game/periodic.h"
 
+#include "company/tenants.h"
 #include "core/asset_names.h"
+#include "core/event_scene.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "dev/dev_room.h"
-#include "dev/event_scene.h"
 #include "dev/sales.h"
 #include "office/office_layout.h"
 #include "office/office_sprites.h"
@@ -22,10 +23,6 @@ namespace {
 namespace a = assets;
 
 constexpr int kTiredStress = 85;
-constexpr int kFateLab = 6;
-constexpr int kTenantKinds = 9;
-constexpr std::array<a::Point, 3> kFateCounterBase = {{{57, 161}, {137, 201}, {393, 201}}};
-constexpr int kFateCounterDepth = 500;
 
 std::string hint(const std::string& spoken) {
     return "“" + spoken + "”" + "　秘书的留言";
@@ -116,38 +113,6 @@ void startReaction(Game& game) {
         }
         for (const int slot : roomMembers(s, r)) s.walkers[slot].emoteRequest = 7 + game.rng.below(3);
         room.weekCount = 11;
-    }
-}
-
-void tenantPictures(GameState& s) {
-    for (std::size_t j = 0; j < s.tenantSlots.size(); ++j) {
-        const TenantSlot& slot = s.tenantSlots[j];
-        if (slot.sprite < 0) continue;
-        Sprite& picture = s.sprites[slot.sprite];
-        if (slot.kind >= 0 && slot.kind < kTenantKinds) {
-            placeSprite(picture, a::kTenantPos[j].x, a::kTenantPos[j].y);
-            setSpriteCell(picture, a::kTenant[static_cast<std::size_t>(slot.kind)]);
-        } else {
-            picture.y = kHiddenY;
-        }
-    }
-}
-
-void fateLaboratory(Game& game) {
-    GameState& s = game.state;
-    TenantState& lab = s.tenantState;
-    for (std::size_t j = 0; j < s.tenantSlots.size(); ++j) {
-        if (s.tenantSlots[j].kind != kFateLab || lab.fateCounter <= 0 || lab.fateCounterSprite < 0) continue;
-        Sprite& counter = s.sprites[lab.fateCounterSprite];
-        placeSprite(counter, kFateCounterBase[j].x, kFateCounterBase[j].y + 2);
-        counter.depth = kFateCounterBase[j].y + kFateCounterDepth;
-        setSpriteCell(counter, a::digitCell(std::clamp(Int(lab.fateCounter), 0, 99)));
-        lab.fateCounter += 0.2;
-        if (lab.fateCounter > 100) {
-            startScene(game, kSceneFate);
-            lab.fateCounter = 0;
-            hideSprite(s.sprites, lab.fateCounterSprite);
-        }
     }
 }
 
@@ -270,8 +235,8 @@ void RunPeriodicRoutine(Game& game) {
         idleHint(s);
     }
     startReaction(game);
-    tenantPictures(s);
-    fateLaboratory(game);
+    placeTenantPictures(s);
+    advanceFateResearch(game);
     periodicSales(game);
     magazineCoverage(game);
     poachingAttempt(game);

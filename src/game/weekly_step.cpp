@@ -2,6 +2,7 @@
 
 #include "company/licences.h"
 #include "company/loan_repayment.h"
+#include "company/tenants.h"
 #include "core/beginner_stage.h"
 #include "core/funds.h"
 #include "core/messages.h"
@@ -15,19 +16,11 @@ namespace xl {
 
 namespace {
 
-constexpr int kTenantGameSchool = 0;
-
 // HOOK, filled with the year-end awards: the award show window (fGMKontesuto) runs here.
 void openAwardShow(Game&) {}
 
 // HOOK, filled with the Gamedex trade show: its window (fGMGameDexSn) runs here.
 void openTradeShow(Game&) {}
-
-bool hasTenant(const GameState& s, int kind) {
-    for (const TenantSlot& slot : s.tenantSlots)
-        if (slot.kind == kind) return true;
-    return false;
-}
 
 void payroll(Game& game) {
     double total = 0;

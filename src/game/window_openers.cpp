@@ -2,7 +2,6 @@
 
 #include "company/company_openers.h"
 #include "dev/dev_openers.h"
-#include "game/licence_talks.h"
 #include "game/load_game.h"
 #include "office/office_openers.h"
 #include "staff/staff_openers.h"
@@ -12,14 +11,10 @@ namespace xl {
 
 namespace {
 
-// The windows whose opening reaches across subsystems.
+// The windows whose opening reaches across subsystems: a load replaces the running game.
 void addGameOpeners(WindowOpeners& openers) {
     openers.add(WindowId::LoadGame,
                 [](Game& game, int) { return OpenLoadWindow(game) ? Answer::yes() : Answer::no(); });
-    openers.add(WindowId::Licence, [](Game& game, int) {
-        OpenLicenceWindow(game);
-        return Answer{};
-    });
 }
 
 } // namespace

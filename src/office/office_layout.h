@@ -107,6 +107,11 @@ constexpr int loungeSeatOfPlace(int place) {
 
 // The office door, where every new figure appears facing into the room.
 inline constexpr ScenePoint kDoor{128, 56};
+
+// The fate laboratory's countdown by building slot: it stands 2 px below the base point and is drawn
+// at depth base y + kFateCounterDepth.
+inline constexpr std::array<ScenePoint, 3> kFateCounterBase = {{{57, 161}, {137, 201}, {393, 201}}};
+inline constexpr int kFateCounterDepth = 500;
 constexpr int kDoorNode = 1;
 constexpr int kDoorPose = 7;
 

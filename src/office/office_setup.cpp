@@ -18,9 +18,7 @@ constexpr int kBalloonDepth = 500;
 constexpr int kGlowDepthOffset = 20;      // behind the head it surrounds
 constexpr int kTrainingDepthOffset = 50;  // training icon and percentage: point y + 50
 constexpr int kRoomGaugeDepthOffset = 29; // 2 px below the board's top, and drawn over the board
-constexpr int kFateCounterDepth = 500;
-constexpr int kStartingSecretary = 1; // a new company starts with the second secretary of the list
-constexpr std::array<a::Point, 3> kFateCounterBase = {{{57, 161}, {137, 201}, {393, 201}}};
+constexpr int kStartingSecretary = 1;     // a new company starts with the second secretary of the list
 
 // Figure looks of the 23 office figures; each is replaced by the employee's own look on hiring.
 constexpr int lookOfFigure(int i) {

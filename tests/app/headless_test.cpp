@@ -2,7 +2,7 @@
 #include "app/pilot/pilot.h"
 #include "app/state_json.h"
 #include "core/beginner_stage.h"
-#include "dev/event_scene.h"
+#include "core/event_scene.h"
 #include "game/new_game.h"
 #include "game/step_frame.h"
 #include "office/office_walk.h"

@@ -1,6 +1,5 @@
 #include "company/licences.h"
-#include "dev/event_scene.h"
-#include "game/licence_talks.h"
+#include "core/event_scene.h"
 #include "game/weekly_step.h"
 #include "scripted_ui.h"
 #include "world/hardware_rules.h"

@@ -2,8 +2,8 @@
 // A company ready for projects: scene windows play to their end as their timer would make them, and
 // developers can be put straight onto a desk without walking there.
 
+#include "core/event_scene.h"
 #include "dev/dev_room.h"
-#include "dev/event_scene.h"
 #include "dev/planning_meeting.h"
 #include "dev/project_setup.h"
 #include "game/walker_step.h"

@@ -4,7 +4,6 @@
 #include "core/money_text.h"
 #include "dev/dev_room.h"
 #include "dev/incident_scenes.h"
-#include "dev/scene_speakers.h"
 #include "dev_fixture.h"
 #include "game/periodic.h"
 #include "world/hardware_rules.h"

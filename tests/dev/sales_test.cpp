@@ -1,4 +1,4 @@
-#include "dev/event_scene.h"
+#include "core/event_scene.h"
 #include "dev/sales.h"
 #include "market_fixture.h"
 

@@ -33,6 +33,7 @@
 
 #include "app/autopilot.h"
 #include "app/pilot/pilot.h"
+#include "core/event_scene.h"
 #include "core/text_codec.h"
 #include "core/timed_window.h"
 #include "dev/advertising.h"
@@ -40,7 +41,6 @@
 #include "dev/challenge.h"
 #include "dev/completion.h"
 #include "dev/dev_room.h"
-#include "dev/event_scene.h"
 #include "dev/planning_meeting.h"
 #include "dev/project_setup.h"
 #include "dev/release.h"

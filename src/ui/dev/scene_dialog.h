@@ -2,7 +2,7 @@
 // fGMKikakuKaigi, the scene window: a picture, a caption and a 100 ms timer that drives the scene's
 // script. It closes when the script says so.
 
-#include "dev/event_scene.h"
+#include "core/event_scene.h"
 #include "ui/modal_dialog.h"
 
 #include <QTimer>

@@ -1,5 +1,6 @@
 // The company's facilities: the licence window, the console information and the launch window.
 
+#include "company/licences.h"
 #include "ui/company/console_info_window.h"
 #include "ui/company/licence_dialogs.h"
 #include "ui/window_host.h"

@@ -1,9 +1,9 @@
 // The lawyers' talks over the transport and retail shares, and the fate device's eight fortunes,
 // played on the scene model (the tenants that start them come later).
 
+#include "../dev/dev_fixture.h"
+#include "company/tenant_scenes.h"
 #include "core/money_text.h"
-#include "dev/tenant_scenes.h"
-#include "dev_fixture.h"
 
 #include <gtest/gtest.h>
 

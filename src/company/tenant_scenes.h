@@ -3,8 +3,8 @@
 // (kind 13) or the retailers (kind 14) take of every copy sold, and the fate device turns up one of
 // eight fortunes (kind 15, TenantState.fortuneValue).
 
+#include "core/event_scene.h"
 #include "core/game.h"
-#include "dev/event_scene.h"
 
 namespace xl {
 

@@ -1,4 +1,4 @@
-#include "dev/licence_scenes.h"
+#include "company/licence_scenes.h"
 
 #include "core/messages.h"
 #include "core/money_text.h"

@@ -1,10 +1,10 @@
-#include "dev/tenant_scenes.h"
+#include "company/tenant_scenes.h"
 
 #include "core/funds.h"
 #include "core/messages.h"
 #include "core/money_text.h"
 #include "core/numbers.h"
-#include "dev/scene_speakers.h"
+#include "core/scene_speakers.h"
 
 #include <cmath>
 #include <string>
@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kReleasedTitle = 2; // GameTitle.status
 constexpr double kFateBuyBack = 5000;
+
+constexpr SceneGuest kTransportPresident{"运输会社社长", 4, "运输会社社长"};
+constexpr SceneGuest kStoreManager{"零售店 店长", 4, "零售店 店长"};
 
 // What differs between the talks with the transport company and those with the retailers.
 struct ShareTalks {

@@ -2,7 +2,7 @@
 // The two scenes of a licence negotiation, played one after the other once the licence window has
 // closed: the staff see the secretary off, then the maker's representative names the fee.
 
-#include "dev/event_scene.h"
+#include "core/event_scene.h"
 
 namespace xl {
 

@@ -1,11 +1,14 @@
 #pragma once
 // The scene window fGMKikakuKaigi: a small modal window with a picture and a 100 ms timer that plays
 // one short scripted scene — the planning meeting, the alpha and beta meetings, a magazine visit, a
-// broken room, the consumer group and the rest. Every kind shares the window; each kind is one script,
-// a function that runs on a timer tick and says whether the window closes.
+// broken room, the consumer group, a licence negotiation and the rest. Every kind shares the window;
+// each kind is one script, a function that runs on a timer tick and says whether the window closes.
+// The window and its kinds sit here so that every subsystem can play a scene; the scripts stay with
+// the subsystem whose rules they play, and each subsystem adds its own to the book below.
 
 #include "core/game.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -48,6 +51,31 @@ class SceneWindowModel;
 // script from its start on the next tick (a scene that waits for something, or counts ticks).
 enum class SceneEnd { Close, Again };
 using SceneScript = SceneEnd (*)(Game& game, SceneWindowModel& scene);
+
+// The picture a scene opens with where it depends on the game rather than on the kind.
+using ScenePicture = int (*)(const GameState& state);
+
+// Which script plays each kind. Each subsystem adds the scripts of its scenes; two subsystems claiming
+// one kind is a fault of the program, not of a game, so add fails loudly (std::logic_error), as it does
+// for a kind outside the table or no script at all.
+class SceneScripts {
+public:
+    void add(int kind, SceneScript script, ScenePicture picture = nullptr);
+    SceneScript script(int kind) const;
+    ScenePicture picture(int kind) const; // nullptr: the look's picture
+private:
+    struct Entry {
+        SceneScript script = nullptr;
+        ScenePicture picture = nullptr;
+    };
+    std::array<Entry, kSceneKindCount> entries_{};
+};
+
+// The game's book, filled on first use by addSceneScripts.
+const SceneScripts& sceneScripts();
+// Defined at the top of the simulation (game/scene_scripts.cpp), the one place that knows every
+// subsystem: it calls each subsystem's own list in turn.
+void addSceneScripts(SceneScripts& book);
 
 // The script of a kind, or nullptr while that kind's scene is not part of the game yet.
 SceneScript sceneScript(int kind);

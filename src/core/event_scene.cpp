@@ -1,22 +1,16 @@
-#include "dev/event_scene.h"
+#include "core/event_scene.h"
 
 #include "core/messages.h"
-#include "dev/advertising.h"
-#include "dev/alpha_beta.h"
-#include "dev/challenge.h"
-#include "dev/consumer_group.h"
-#include "dev/incident_scenes.h"
-#include "dev/licence_scenes.h"
-#include "dev/planning_meeting.h"
-#include "dev/tenant_scenes.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace xl {
 
 namespace {
 
-// Kind 1 shows the picture of the campaign's medium instead.
+// Kind 1 opens with the picture of the campaign's medium instead, which dev adds with its script.
 constexpr std::array<SceneLook, kSceneKindCount> kLooks = {{
     {"企划会议中", 0},
     {"宣传活动", 6},
@@ -38,28 +32,6 @@ constexpr std::array<SceneLook, kSceneKindCount> kLooks = {{
     {"高难度程序超成功！", 16},
 }};
 
-// One row per kind; the kinds of incidents and windows still to come have none yet.
-constexpr std::array<SceneScript, kSceneKindCount> kScripts = {{
-    planningMeetingScript,       // kScenePlanningMeeting
-    advertisingScript,           // kSceneAdvertising
-    staffSendOffScript,          // kSceneStaffSendOff
-    licenceTalksScript,          // kSceneLicenceTalks
-    alphaMeetingScript,          // kSceneAlphaMeeting
-    betaMeetingScript,           // kSceneBetaMeeting
-    fatalBugScript,              // kSceneFatalBug
-    magazineScript,              // kSceneMagazine
-    imageSpaceScript,            // kSceneImageSpace
-    breakdownScript,             // kSceneBreakdown
-    challengeSuccessScript,      // kSceneChallengeSuccess
-    consumerCheckScript,         // kSceneConsumerCheck
-    consumerVerdictScript,       // kSceneConsumerVerdict
-    transportTalksScript,        // kSceneLawyerTransport
-    retailTalksScript,           // kSceneLawyerRetail
-    fateScript,                  // kSceneFate
-    nullptr,                     // kScenePublisherTalks
-    challengeGreatSuccessScript, // kSceneChallengeGreatSuccess
-}};
-
 bool validKind(int kind) {
     return kind >= 0 && kind < kSceneKindCount;
 }
@@ -70,13 +42,38 @@ const SceneLook& sceneLook(int kind) {
     return kLooks[static_cast<std::size_t>(validKind(kind) ? kind : 0)];
 }
 
+void SceneScripts::add(int kind, SceneScript script, ScenePicture picture) {
+    if (!validKind(kind)) throw std::logic_error("no scene kind " + std::to_string(kind));
+    if (!script) throw std::logic_error("scene kind " + std::to_string(kind) + " added without a script");
+    Entry& e = entries_[static_cast<std::size_t>(kind)];
+    if (e.script) throw std::logic_error("scene kind " + std::to_string(kind) + " has its script already");
+    e = Entry{script, picture};
+}
+
+SceneScript SceneScripts::script(int kind) const {
+    return validKind(kind) ? entries_[static_cast<std::size_t>(kind)].script : nullptr;
+}
+
+ScenePicture SceneScripts::picture(int kind) const {
+    return validKind(kind) ? entries_[static_cast<std::size_t>(kind)].picture : nullptr;
+}
+
+const SceneScripts& sceneScripts() {
+    static const SceneScripts book = [] {
+        SceneScripts b;
+        addSceneScripts(b);
+        return b;
+    }();
+    return book;
+}
+
 SceneScript sceneScript(int kind) {
-    return validKind(kind) ? kScripts[static_cast<std::size_t>(kind)] : nullptr;
+    return sceneScripts().script(kind);
 }
 
 SceneWindowModel::SceneWindowModel(Game& game, int kind)
     : game_(game), kind_(kind), caption_(sceneLook(kind).caption), picture_(sceneLook(kind).picture) {
-    if (kind == kSceneAdvertising) picture_ = advertisingPicture(game.state.adMedium);
+    if (const ScenePicture opening = sceneScripts().picture(kind)) picture_ = opening(game.state);
 }
 
 void SceneWindowModel::tick() {
