@@ -47,7 +47,7 @@ SceneEnd licenceTalksScript(Game& game, SceneWindowModel&) {
                            0);
         representativeSays(game, maker, "开发许可费用为" + fee + "，这样可以吗？");
     }
-    if (!AskYesNo(game, h.name + "的开发许可费用为" + fee + "，要支付吗？")) {
+    if (!AskYesNo(game, kAskLicenceFee, h.name + "的开发许可费用为" + fee + "，要支付吗？")) {
         representativeSays(game, maker, "是这样啊……真是遗憾。");
         return SceneEnd::Close;
     }

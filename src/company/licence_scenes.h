@@ -6,6 +6,9 @@
 
 namespace xl {
 
+// The representative's question: pay the licence fee he names?
+inline constexpr Question kAskLicenceFee{"company.licenceFee"};
+
 SceneEnd staffSendOffScript(Game& game, SceneWindowModel& scene);
 // For the console ProjectDraft.console. Paying sets its licence; refusing costs nothing; too little
 // money lets the question come again on the next tick, without the representative's greeting.

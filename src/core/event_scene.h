@@ -7,6 +7,7 @@
 // the subsystem whose rules they play, and each subsystem adds its own to the book below.
 
 #include "core/game.h"
+#include "core/timed_window.h"
 
 #include <array>
 #include <functional>
@@ -86,6 +87,8 @@ inline bool sceneScripted(int kind) {
 // What the scene window shows and does, driven by the view's timer.
 class SceneWindowModel : public WindowModel {
 public:
+    static constexpr int kTickMs = 100;
+
     SceneWindowModel(Game& game, int kind);
 
     int kind() const { return kind_; }
@@ -99,6 +102,8 @@ public:
     // arrives while the script is still running (it waits in a conversation) does nothing.
     void tick();
     bool closed() const { return closed_; }
+    // A scene plays on by itself until its script closes the window.
+    bool settled() const { return closed_; }
 
     // What happens once the window has closed: the planning meeting's document opens then, not over
     // the meeting.

@@ -104,11 +104,6 @@ bool AskYesNo(Game& game, const Question& question, std::string_view text) {
     return yes;
 }
 
-bool AskYesNo(Game& game, std::string_view text) {
-    static constexpr Question kUnnamed{"unnamed"};
-    return AskYesNo(game, kUnnamed, text);
-}
-
 void ShowWarning(Game& game, std::string caption, std::string text) {
     Ask(game,
         Request{.window = WindowId::MessageBox, .caption = std::move(caption), .text = std::move(text)});

@@ -25,8 +25,6 @@ Answer Ask(Game& game, const Request& request);
 // Asks `text` in the yes/no window as the question `question`; the answer is also left in
 // GameState.yesNoAnswer (0 = "是").
 bool AskYesNo(Game& game, const Question& question, std::string_view text);
-// TEMPORARY: the scene scripts' two questions until they are named.
-bool AskYesNo(Game& game, std::string_view text);
 
 // The system's warning box, used for file errors; play continues afterwards.
 void ShowWarning(Game& game, std::string caption, std::string text);

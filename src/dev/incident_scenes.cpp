@@ -117,7 +117,7 @@ SceneEnd breakdownScript(Game& game, SceneWindowModel&) {
     GameState& s = game.state;
     SecretaryQueues(game, "大事不妙！" + sceneRoomName(s) + "的开发设备发生故障了！");
     SecretarySays(game, "花费1000万円找维修公司可以很快恢复，放任不管的话将暂停开发一个月。");
-    if (AskYesNo(game, kRepairQuestion)) {
+    if (AskYesNo(game, kAskRepair, kRepairQuestion)) {
         if (s.company.funds < kRepairCost) {
             SecretarySays(game, "资金不足哦。");
             return SceneEnd::Again;

@@ -13,7 +13,8 @@ namespace xl {
 
 // What a repair of the broken equipment costs.
 inline constexpr double kRepairCost = 10'000'000;
-// The question the breakdown asks; the autopilot recognises it by this text.
+// The question the breakdown asks, and its wording.
+inline constexpr Question kAskRepair{"dev.repair"};
 inline constexpr const char* kRepairQuestion = "花1000万円立刻进行维修吗？";
 // Weeks a room stays out of service when the player does not pay for the repair.
 inline constexpr int kBreakdownWeeks = 5;

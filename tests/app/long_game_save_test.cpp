@@ -28,8 +28,7 @@ public:
     std::string titleName;
 
     Answer ask(const Request& r) override {
-        if (auto* window = dynamic_cast<ReleaseWindow*>(r.model); window && !titleName.empty())
-            window->setName(titleName);
+        if (r.window == WindowId::Release && !titleName.empty()) modelOf<ReleaseWindow>(r).setName(titleName);
         return pilot.ask(r);
     }
     void openWindow(WindowId id) override { pilot.openWindow(id); }

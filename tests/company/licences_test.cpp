@@ -15,18 +15,13 @@ namespace xl {
 namespace {
 
 using test::newTestGame;
+using test::playScene;
 using test::TestGame;
 
 constexpr int kMsg = 0;
 constexpr int kFg = 2;
 constexpr int kGameBy = 4;
 constexpr double kFgFee = 200'000'000;
-
-Answer playScene(const Request& r) {
-    auto* scene = dynamic_cast<SceneWindowModel*>(r.model);
-    for (int t = 0; scene && !scene->closed() && t < 1000; ++t) scene->tick();
-    return Answer{};
-}
 
 std::vector<int> consolesOf(const std::vector<ConsoleListRow>& rows) {
     std::vector<int> out;
@@ -99,7 +94,7 @@ TEST(LicenceWindow, ALicenceHeldAlreadyIsOnlyMentionedAndTheWindowStaysOpen) {
     t->ui.always(WindowId::EventScene, playScene);
     std::vector<LicenceWindowModel::Outcome> outcomes;
     t->ui.reply(WindowId::Licence, [&](const Request& r) {
-        auto* window = dynamic_cast<LicenceWindowModel*>(r.model);
+        auto* window = &modelOf<LicenceWindowModel>(r);
         outcomes.push_back(window->negotiate());
         outcomes.push_back(window->negotiate());
         EXPECT_FALSE(window->negotiating());
@@ -151,7 +146,7 @@ TEST_P(LicenceNegotiation, EndsAsAnswered) {
     s.company.funds = c.funds;
     t->ui.always(WindowId::EventScene, playScene);
     t->ui.reply(WindowId::Licence, [](const Request& r) {
-        auto* window = dynamic_cast<LicenceWindowModel*>(r.model);
+        auto* window = &modelOf<LicenceWindowModel>(r);
         window->selectRow(1);
         EXPECT_EQ(window->negotiate(), LicenceWindowModel::Outcome::Negotiating);
         return Answer::yes();
@@ -233,7 +228,7 @@ TEST(ConsoleLaunchWindow, ShowsTheConsoleAndTheSecretaryUrgesTheLicenceOnce) {
     constexpr int pc = 5;
     bool closedByButton = false;
     t->ui.reply(WindowId::ConsoleLaunch, [&](const Request& r) {
-        auto* window = dynamic_cast<ConsoleLaunchWindowModel*>(r.model);
+        auto* window = &modelOf<ConsoleLaunchWindowModel>(r);
         EXPECT_EQ(r.caption, "新游戏机发售");
         EXPECT_EQ(window->name(), "ＰＣ－凡人");
         EXPECT_EQ(window->maker(), "ＮＥＵ");
@@ -261,7 +256,7 @@ TEST(ConsoleLaunchWindow, OpensInTheWeekTheConsoleLaunches) {
     s.hardware[pc].launchCountdown = 1;
     std::vector<int> shown;
     t->ui.reply(WindowId::ConsoleLaunch, [&](const Request& r) {
-        shown.push_back(dynamic_cast<ConsoleLaunchWindowModel*>(r.model)->console());
+        shown.push_back(modelOf<ConsoleLaunchWindowModel>(r).console());
         return Answer{};
     });
     WeeklyStep(*t->game);

@@ -38,7 +38,7 @@ struct Campaign : Studio {
     // Opens the window for the target and lets `act` play it; the campaign's scene runs to its end.
     void advertise(bool title, std::function<void(AdvertisingWindow&)> act) {
         ui().reply(WindowId::Advertising, [act = std::move(act)](const Request& r) {
-            auto* w = dynamic_cast<AdvertisingWindow*>(r.model);
+            auto* w = &modelOf<AdvertisingWindow>(r);
             EXPECT_TRUE(w);
             if (w) act(*w);
             return Answer{};

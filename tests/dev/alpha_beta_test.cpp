@@ -264,7 +264,7 @@ TEST(BetaWindow, OpensWithTheDevelopersWordOnTheGameSoFar) {
         m.room(0).fame = fame;
         m.room(0).theme = themeNamed(m.s(), "宇宙");
         m.ui().always(WindowId::Beta, [](const Request& r) {
-            auto* w = dynamic_cast<BetaWindow*>(r.model);
+            auto* w = &modelOf<BetaWindow>(r);
             EXPECT_TRUE(w && w->proceed());
             return Answer::yes();
         });
@@ -293,7 +293,7 @@ TEST(RoomPhase, ANewGameHoldsBothMeetingsOnItsWayToCompletion) {
     st.personOf(dev).experience = 0;
     GameState& s = st.s();
     auto choose = [](const Request& r) {
-        auto* w = dynamic_cast<MeetingWindow*>(r.model);
+        auto* w = &modelOf<MeetingWindow>(r);
         EXPECT_TRUE(w && w->proceed());
         return Answer::yes();
     };
@@ -330,7 +330,7 @@ TEST(RoomPhase, AStoppedAlphaMeetingLeavesNothingToEvaluate) {
     const int dev = st.developerAt(6);
     st.ui().answerYesNo(true);
     st.ui().always(WindowId::Alpha, [](const Request& r) {
-        dynamic_cast<MeetingWindow*>(r.model)->stop();
+        modelOf<MeetingWindow>(r).stop();
         return Answer{};
     });
     st.room(0).workDone = st.room(0).workTotal;

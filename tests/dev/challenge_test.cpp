@@ -139,7 +139,7 @@ TEST(ChallengeWindow, TheWheelsOutcomeDecidesTheScene) {
     // A talent of 80 starts on a great success: stopped where it stands it plays scene 17.
     Challenge c(80);
     c.ui().reply(WindowId::Challenge, [](const Request& r) {
-        auto* w = dynamic_cast<ChallengeWindow*>(r.model);
+        auto* w = &modelOf<ChallengeWindow>(r);
         EXPECT_EQ(w->highlight(), 0);
         return Answer::yes();
     });

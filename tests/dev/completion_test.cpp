@@ -165,7 +165,7 @@ TEST(CompletionWindow, HuntingBugsLeavesTheGameCompleteAndReleasingOpensTheRelea
     {
         Finished f(0, 0, 0, 0, 40);
         f.ui().reply(WindowId::Completion, [](const Request& r) {
-            dynamic_cast<CompletionWindow*>(r.model)->huntBugs();
+            modelOf<CompletionWindow>(r).huntBugs();
             return Answer::yes();
         });
         openCompletionWindow(f.game());
@@ -176,7 +176,7 @@ TEST(CompletionWindow, HuntingBugsLeavesTheGameCompleteAndReleasingOpensTheRelea
     {
         Finished f(0, 0, 0, 0, 2);
         f.ui().reply(WindowId::Completion, [](const Request& r) {
-            dynamic_cast<CompletionWindow*>(r.model)->release();
+            modelOf<CompletionWindow>(r).release();
             return Answer::yes();
         });
         openCompletionWindow(f.game());

@@ -19,13 +19,6 @@
 
 namespace xl::test {
 
-// Ticks a scene window until its script closes it.
-inline Answer playScene(const Request& r) {
-    auto* scene = dynamic_cast<SceneWindowModel*>(r.model);
-    for (int t = 0; scene && !scene->closed() && t < 1000; ++t) scene->tick();
-    return Answer{};
-}
-
 // Reseeds the generator so that its next draws Int(Rnd × n) come out as listed, {n, value} each.
 inline void nextDraws(Game& game, std::initializer_list<std::pair<int, int>> draws) {
     for (std::uint64_t seed = 1; seed < 1'000'000; ++seed) {

@@ -208,7 +208,7 @@ TEST(ProjectSetup, ClickOnAnIdleRoomWalksThroughChooserSetupMeetingAndDocument) 
         return Answer::chose(kOwnGame);
     });
     st.ui().reply(WindowId::ProjectSetup, [](const Request& r) {
-        auto* w = dynamic_cast<ProjectSetupWindow*>(r.model);
+        auto* w = &modelOf<ProjectSetupWindow>(r);
         EXPECT_TRUE(w);
         w->chooseTargetRow(5);
         return w->confirm() == ProjectSetupWindow::Outcome::Start ? Answer::yes() : Answer{};

@@ -52,7 +52,7 @@ struct Releasing : Studio {
     // Runs the window; `act` gets its model.
     void open(std::function<void(ReleaseWindow&)> act) {
         ui().reply(WindowId::Release, [act = std::move(act)](const Request& r) {
-            auto* w = dynamic_cast<ReleaseWindow*>(r.model);
+            auto* w = &modelOf<ReleaseWindow>(r);
             EXPECT_TRUE(w);
             if (w) act(*w);
             return Answer{};

@@ -25,7 +25,7 @@ struct Shipped : Studio {
     GameTitle& title() { return s().titles[0]; }
     void reship(std::function<void(ReshipmentWindow&)> act) {
         ui().reply(WindowId::Reshipment, [act = std::move(act)](const Request& r) {
-            auto* w = dynamic_cast<ReshipmentWindow*>(r.model);
+            auto* w = &modelOf<ReshipmentWindow>(r);
             EXPECT_TRUE(w);
             if (w) act(*w);
             return Answer{};

@@ -200,11 +200,11 @@ TEST(Release, AReleaseTheReviewersLoveEntersTheHallOfFame) {
     s.currentRoom = 0;
     s.themes[0].popularity = 3;
     st.ui().reply(WindowId::Release, [](const Request& r) {
-        dynamic_cast<ReleaseWindow*>(r.model)->confirm();
+        modelOf<ReleaseWindow>(r).confirm();
         return Answer{};
     });
     st.ui().reply(WindowId::Review, [](const Request& r) {
-        auto* w = dynamic_cast<ReviewWindow*>(r.model);
+        auto* w = &modelOf<ReviewWindow>(r);
         runTicks(*w, 200);
         return Answer::yes();
     });

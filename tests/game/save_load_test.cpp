@@ -397,7 +397,7 @@ struct Slots {
     // The save window answered by choosing a row and pressing 保存.
     void saveFromWindow(int row) {
         t->ui.reply(WindowId::SaveGame, [row](const Request& r) {
-            auto* m = dynamic_cast<SaveWindowModel*>(r.model);
+            auto* m = &modelOf<SaveWindowModel>(r);
             m->slotList().select(row);
             m->save();
             return Answer::yes();
@@ -489,7 +489,7 @@ TEST(LoadWindow, LoadsTheChosenSlotAndReportsADamagedOne) {
     s.saveAs(6, "六号");
     std::ofstream(s.file(8), std::ios::binary) << asFile("\"星砾工房2\"\r\n\"1.50\",\"x\"\r\n99,\"坏了\",1,");
     s.t->ui.reply(WindowId::LoadGame, [](const Request& r) {
-        auto* m = dynamic_cast<LoadWindowModel*>(r.model);
+        auto* m = &modelOf<LoadWindowModel>(r);
         EXPECT_EQ(m->slotList().rows().size(), 3u);
         EXPECT_EQ(m->slotList().rows()[2].company, "坏了") << "listed with what could be read";
         m->slotList().select(1);
@@ -501,7 +501,7 @@ TEST(LoadWindow, LoadsTheChosenSlotAndReportsADamagedOne) {
 
     const auto before = std::make_unique<GameState>(s.t->s());
     s.t->ui.reply(WindowId::LoadGame, [](const Request& r) {
-        dynamic_cast<LoadWindowModel*>(r.model)->slotList().select(2);
+        modelOf<LoadWindowModel>(r).slotList().select(2);
         return Answer::yes();
     });
     EXPECT_FALSE(OpenLoadWindow(*s.t->game));
@@ -512,7 +512,7 @@ TEST(LoadWindow, LoadsTheChosenSlotAndReportsADamagedOne) {
 TEST(LoadWindow, WithoutSavesThereIsNothingToLoad) {
     Slots s;
     s.t->ui.reply(WindowId::LoadGame, [](const Request& r) {
-        EXPECT_TRUE(dynamic_cast<LoadWindowModel*>(r.model)->empty());
+        EXPECT_TRUE(modelOf<LoadWindowModel>(r).empty());
         return Answer::yes();
     });
     EXPECT_FALSE(OpenLoadWindow(*s.t->game));

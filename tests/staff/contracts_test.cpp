@@ -135,7 +135,7 @@ TEST(Renewal, ThePlayersChoiceInTheWindowIsWhatCounts) {
     Staff f;
     f.s.company.funds = 100'000'000;
     f.t->ui.reply(WindowId::Renewal, [](const Request& r) {
-        auto* window = dynamic_cast<RenewalWindowModel*>(r.model);
+        auto* window = &modelOf<RenewalWindowModel>(r);
         window->toggle(0);
         window->decide();
         return Answer::yes();

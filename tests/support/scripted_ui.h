@@ -1,7 +1,9 @@
 #pragma once
 // A Ui that answers from a script and records what the game asked, so rules run without windows.
 
+#include "core/event_scene.h"
 #include "core/game.h"
+#include "core/timed_window.h"
 #include "core/ui.h"
 
 #include <deque>
@@ -72,6 +74,12 @@ private:
     std::map<const Question*, bool> byQuestion_;
     std::set<WindowId> open_;
 };
+
+// Ticks a scene window until its script closes it, as a player who watches it to its end.
+inline Answer playScene(const Request& r) {
+    runTicks(modelOf<SceneWindowModel>(r), 1000);
+    return Answer{};
+}
 
 // A game owned with its port and clock, ready for a test.
 struct TestGame {

@@ -139,7 +139,7 @@ Answer setUpProject(Game& game, AutoPilot&, ProjectSetupWindow& window) {
 }
 
 Answer playScene(Game&, AutoPilot&, SceneWindowModel& scene) {
-    for (int t = 0; !scene.closed() && t < kSceneTickLimit; ++t) scene.tick();
+    runTicks(scene, kSceneTickLimit);
     return Answer{};
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr double kRepairReserve = 50'000'000;
 
 bool agrees(const Game& game, const Request& r) {
-    if (r.text == kRepairQuestion) return game.state.company.funds - kRepairCost >= kRepairReserve;
+    if (r.question == &kAskRepair) return game.state.company.funds - kRepairCost >= kRepairReserve;
     return true;
 }
 

@@ -11,7 +11,6 @@ namespace xl::ui {
 
 namespace {
 constexpr int kOffset = 1000 / 15; // right of and below the main window's corner
-constexpr int kTickMs = 100;
 } // namespace
 
 SceneDialog::SceneDialog(Game& game, SceneWindowModel& scene, QWidget* parent)
@@ -25,7 +24,7 @@ SceneDialog::SceneDialog(Game& game, SceneWindowModel& scene, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picture_);
     showScene();
-    timer_.setInterval(kTickMs);
+    timer_.setInterval(SceneWindowModel::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &SceneDialog::tick);
     timer_.start();
 }
