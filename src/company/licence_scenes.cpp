@@ -33,7 +33,7 @@ SceneEnd staffSendOffScript(Game& game, SceneWindowModel&) {
     return SceneEnd::Close;
 }
 
-SceneEnd licenceTalksScript(Game& game, SceneWindowModel&) {
+SceneEnd licenceTalksScript(Game& game, SceneWindowModel& scene) {
     GameState& s = game.state;
     const int c = s.projectDraft.console;
     if (c < 0 || c >= s.hardware.count) return SceneEnd::Close;
@@ -41,7 +41,7 @@ SceneEnd licenceTalksScript(Game& game, SceneWindowModel&) {
     const std::string maker = makerName(h.maker);
     const std::string fee = MoneyText(h.licenceFee, s.moneyFormat) + "円";
 
-    if (s.sceneTick == 0) {
+    if (scene.ticks() == 0) {
         representativeSays(game, maker, "您好。我是" + maker + "社的开发许可负责人。", 0);
         representativeSays(game, maker, s.company.companyName + "能否在" + h.name + "进行开发就有劳您啦。",
                            0);

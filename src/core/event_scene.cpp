@@ -82,7 +82,7 @@ void SceneWindowModel::tick() {
     const SceneScript script = sceneScript(kind_);
     const SceneEnd end = script ? script(game_, *this) : SceneEnd::Close;
     // Scripts that count ticks read the count before this tick is added.
-    game_.state.sceneTick += 1;
+    ticks_ += 1;
     running_ = false;
     if (end == SceneEnd::Close) closed_ = true;
 }
@@ -91,8 +91,6 @@ void startScene(Game& game, int kind) {
     if (!sceneScripted(kind)) return;
     GameState& s = game.state;
     s.meetingKind = kind;
-    s.sceneTick = 0;
-    s.sceneCaptionTick = 0;
     SceneWindowModel scene(game, kind);
     Ask(game, Request{.window = WindowId::EventScene, .caption = scene.caption(), .model = &scene});
     if (const auto then = scene.takeAfterClosing()) then(game);

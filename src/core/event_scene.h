@@ -97,6 +97,11 @@ public:
     // Scripts that animate the caption or change the picture.
     void setCaption(std::string caption) { caption_ = std::move(caption); }
     void setPicture(int picture) { picture_ = picture; }
+    // The ticks the window has run since it opened; a script reads the count before its own tick is
+    // added. A script whose caption runs in cycles keeps its place in the cycle here.
+    int ticks() const { return ticks_; }
+    int captionTick() const { return captionTick_; }
+    void setCaptionTick(int tick) { captionTick_ = tick; }
 
     // One tick of the window's timer: runs the script unless the window has closed. A tick that
     // arrives while the script is still running (it waits in a conversation) does nothing.
@@ -115,6 +120,8 @@ private:
     int kind_;
     std::string caption_;
     int picture_;
+    int ticks_ = 0;
+    int captionTick_ = 0;
     bool closed_ = false;
     bool running_ = false;
     std::function<void(Game&)> after_;

@@ -252,8 +252,7 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
     io.transient("ProjectDraft", s.projectDraft);
     io.transient("GameState.setupRoom", s.setupRoom), io.transient("GameState.currentRoom", s.currentRoom);
     io.transient("GameState.mediaTier", s.mediaTier);
-    io.transient("GameState.meetingKind", s.meetingKind), io.transient("GameState.sceneTick", s.sceneTick);
-    io.transient("GameState.sceneCaptionTick", s.sceneCaptionTick);
+    io.transient("GameState.meetingKind", s.meetingKind);
     io.transient("GameState.incidentWalker", s.incidentWalker),
         io.transient("GameState.incidentRoom", s.incidentRoom);
     io.transient("GameState.lastCapacityGain", s.lastCapacityGain);

@@ -112,15 +112,15 @@ void openAdvertising(Game& game, bool targetIsTitle) {
 SceneEnd advertisingScript(Game& game, SceneWindowModel& scene) {
     GameState& s = game.state;
     const int medium = mediumIndex(s.adMedium);
-    s.sceneCaptionTick += 1;
-    const int c = s.sceneCaptionTick;
+    const int c = scene.captionTick() + 1;
+    scene.setCaptionTick(c);
     if (c % 2 == 1 && c <= kCaptionCycle) {
         std::string caption = kRunning[static_cast<std::size_t>(medium)];
         for (int dot = 0; dot < (c - 1) / 2; ++dot) caption += "·";
         scene.setCaption(caption + "<<");
     }
-    if (c >= kCaptionCycle) s.sceneCaptionTick = 0;
-    if (s.sceneTick < kCampaignTicks) return SceneEnd::Again;
+    if (c >= kCaptionCycle) scene.setCaptionTick(0);
+    if (scene.ticks() < kCampaignTicks) return SceneEnd::Again;
 
     Target target = targetOf(s);
     const Purchase campaign = Purchase::check(s, costOf(s, s.adMedium), "资金不足哦。");

@@ -314,12 +314,10 @@ struct DevTables {
 
     // Not saved: what the windows of a project pass to each other.
     ProjectDraft projectDraft;
-    int setupRoom = 0;   // the room a project set-up is for
-    int currentRoom = 0; // the room the project windows act on
-    int mediaTier = 0;   // the medium tier of a release, marked by the media price window
-    int meetingKind = 0; // SceneKind the scene window plays
-    int sceneTick = 0;   // the scene window's timer ticks since it opened
-    int sceneCaptionTick = 0;
+    int setupRoom = 0;       // the room a project set-up is for
+    int currentRoom = 0;     // the room the project windows act on
+    int mediaTier = 0;       // the medium tier of a release, marked by the media price window
+    int meetingKind = 0;     // SceneKind the scene window played last
     int incidentWalker = -1; // roster slot and room of the last development incident
     int incidentRoom = 0;
     double lastCapacityGain = 0; // game size the last work unit added

@@ -140,8 +140,6 @@ TEST(AdvertisingScene, TheCaptionRunsAndTheCampaignLandsOnThe28thTick) {
     st.room(0).phase = 1;
     s.currentRoom = 0;
     s.adMedium = 1;
-    s.sceneTick = 0;
-    s.sceneCaptionTick = 0;
     SceneWindowModel scene(st.game(), kSceneAdvertising);
     EXPECT_EQ(scene.picture(), 1) << "the radio's picture";
     std::vector<std::string> captions;

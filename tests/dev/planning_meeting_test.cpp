@@ -130,7 +130,7 @@ TEST(PlanningMeeting, TheSceneWindowRunsItsScriptOnTheFirstTickAndCountsTicks) {
     EXPECT_FALSE(scene.closed());
     scene.tick();
     EXPECT_TRUE(scene.closed());
-    EXPECT_EQ(st.s().sceneTick, 1);
+    EXPECT_EQ(scene.ticks(), 1);
     const std::size_t lines = st.ui().lines().size();
     scene.tick();
     EXPECT_EQ(st.ui().lines().size(), lines) << "a closed scene plays nothing more";

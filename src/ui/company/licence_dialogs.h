@@ -38,7 +38,6 @@ private:
 class ConsoleLaunchDialog : public ModalDialog {
     Q_OBJECT
 public:
-    // Without a model (a plain request) it shows GameState.launchedHardware.
     ConsoleLaunchDialog(Game& game, ConsoleLaunchWindowModel& model, QWidget* parent = nullptr);
 
     ConsoleLaunchWindowModel& model() const { return *model_; }

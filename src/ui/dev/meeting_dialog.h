@@ -14,8 +14,6 @@ class RowList;
 class MeetingDialog : public ModalDialog {
     Q_OBJECT
 public:
-    // Without a model of the game's own the window shows the room GameState.currentRoom with the
-    // genres of the library (beta) or no themes (alpha).
     MeetingDialog(Game& game, WindowId id, MeetingWindow& model, QWidget* parent = nullptr);
 
     MeetingWindow& model() { return *model_; }

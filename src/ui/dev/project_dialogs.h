@@ -33,7 +33,6 @@ private:
 class ProjectSetupDialog : public ModalDialog {
     Q_OBJECT
 public:
-    // Without a model of the game's own the window makes one, as if opened for the set-up room.
     ProjectSetupDialog(Game& game, ProjectSetupWindow& model, QWidget* parent = nullptr);
 
     ProjectSetupWindow& model() { return *model_; }

@@ -14,8 +14,6 @@ namespace xl::ui {
 class SceneDialog : public ModalDialog {
     Q_OBJECT
 public:
-    // Without a scene to play the window shows the picture of the kind in GameState.meetingKind and
-    // closes at its first tick.
     SceneDialog(Game& game, SceneWindowModel& scene, QWidget* parent = nullptr);
 
     // One tick of the window's timer, as the timer gives it.
