@@ -10,7 +10,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -491,20 +490,9 @@ std::optional<fs::path> slotIn(const fs::path& dir, int slot) {
     return std::nullopt;
 }
 
+// One byte past the limit is read, so that a file longer than the limit shows as one.
 std::optional<std::string> readUpTo(const fs::path& file, std::size_t limit, std::string* problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (problem) *problem = "cannot open the file";
-        return std::nullopt;
-    }
-    std::string data(limit + 1, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    if (in.bad()) {
-        if (problem) *problem = "cannot read the file";
-        return std::nullopt;
-    }
-    data.resize(static_cast<std::size_t>(in.gcount()));
-    return data;
+    return readRegularFile(file, limit + 1, problem);
 }
 
 } // namespace
@@ -523,6 +511,27 @@ std::optional<fs::path> findSaveSlot(const Paths& paths, int slot) {
 fs::path saveSlotTarget(const Paths& paths, int slot) {
     if (auto existing = slotIn(paths.dataDir, slot)) return *existing;
     return paths.dataDir / saveSlotFileName(slot);
+}
+
+void removeUnfinishedSaves(const Paths& paths) {
+    for (const fs::path& dir : paths.readDirs()) {
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            constexpr std::string_view kTemp = ".tmp";
+            if (name.size() <= kTemp.size() ||
+                !sameNameIgnoringCase(name.substr(name.size() - kTemp.size()), kTemp))
+                continue;
+            const std::string slotName = name.substr(0, name.size() - kTemp.size());
+            bool ours = false;
+            for (int slot = 0; slot < kSaveSlots && !ours; ++slot)
+                ours = sameNameIgnoringCase(slotName, saveSlotFileName(slot));
+            // A folder or a link of that name is not a file the game wrote.
+            std::error_code statError;
+            if (ours && it->symlink_status(statError).type() == fs::file_type::regular)
+                fs::remove(it->path(), statError);
+        }
+    }
 }
 
 std::optional<std::string> saveFileBytes(const GameState& state, const Rng& rng, std::string* problem) {

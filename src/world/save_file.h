@@ -40,6 +40,12 @@ std::optional<std::filesystem::path> findSaveSlot(const Paths& paths, int slot);
 // Where saving to the slot writes: its existing file in the data folder, else a new one there.
 std::filesystem::path saveSlotTarget(const Paths& paths, int slot);
 
+// Removes what saves cut short left in the folders the game reads from: a save writes the slot's
+// temporary file ("GameSave3.QX2.tmp") and renames it over the slot, so a program killed in between
+// leaves it behind. Only those files are removed, nothing else of the folders. Called when the game
+// starts, before any save of its own can be under way.
+void removeUnfinishedSaves(const Paths& paths);
+
 // The whole file for a state and its generator, or nullopt with the reason when the state holds
 // something the file cannot carry (a text GBK lacks, a quote, a number that is not finite).
 std::optional<std::string> saveFileBytes(const GameState& state, const Rng& rng,
