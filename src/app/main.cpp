@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_ui.h"
 #include "ui/translations.h"
+#include "world/save_file.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     const auto seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     auto game = std::make_unique<xl::Game>(
         port, clock, seed, xl::Paths::resolve(QApplication::applicationDirPath().toStdString()));
+    xl::removeUnfinishedSaves(game->paths);
     xl::ui::MainWindow window(*game);
     port.attach(game.get(), &window, window.sound());
     window.show();

@@ -119,9 +119,10 @@ int parse(int argc, char** argv, Options& o) {
     CLI::Option* load = app.add_option("--load", o.loadPath, "play on from a save file instead of a new game")
                             ->type_name("FILE");
     load->excludes(name)->excludes(beginner);
-    app.add_option("--save", o.savePath, "save the game to FILE after the run (not in the beginner mode)")
-        ->type_name("FILE")
-        ->excludes(beginner);
+    CLI::Option* save =
+        app.add_option("--save", o.savePath, "save the game to FILE after the run (not in the beginner mode)")
+            ->type_name("FILE")
+            ->excludes(beginner);
     app.add_option("--staff", o.staff,
                    "employees the autopilot hires at the start, up to " + std::to_string(xl::kRosterSlots))
         ->type_name("N")
@@ -130,6 +131,8 @@ int parse(int argc, char** argv, Options& o) {
         app.add_option("--dump-json", o.dumpPath,
                        "write the final state as JSON to FILE (standard output without FILE or with -)")
             ->expected(0, 1)
+            // What a bare --dump-json stands for, so that an empty name is one the user gave.
+            ->default_str("-")
             ->type_name("[FILE]");
     app.add_flag("--verbose", o.verbose, "print every line the game says to standard error");
 
@@ -143,7 +146,14 @@ int parse(int argc, char** argv, Options& o) {
     }
     o.framesGiven = frames->count() > 0;
     o.dump = dump->count() > 0;
-    if (o.dump && o.dumpPath.empty()) o.dumpPath = "-";
+    // An empty name names no file: it would play a new game instead of the file, save nowhere, or
+    // dump where no file was asked for.
+    for (CLI::Option* file : {load, save, dump}) {
+        if (file->count() > 0 && file->as<std::string>().empty()) {
+            std::fprintf(stderr, "xingli-sim: %s: the file name is empty\n", file->get_name().c_str());
+            return 2;
+        }
+    }
     if (o.dump) {
         if (const std::string problem = unwritable(o.dumpPath); !problem.empty()) {
             std::fprintf(stderr, "xingli-sim: --dump-json: %s\n", problem.c_str());

@@ -50,7 +50,7 @@ struct TenantSlot {
 };
 
 template <class IO, RecordOf<TenantSlot> W> void transfer(IO& io, W& w) {
-    io("kind", w.kind), io("sprite", w.sprite), io.endLine();
+    io(refOrNone("kind", Ref::TenantKind), w.kind), io("sprite", w.sprite), io.endLine();
 }
 
 // The fee of each tenant's action, in yen: set by a new game and never changed.

@@ -141,16 +141,16 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
     io.rows("Loan", s.loans, kLoanSlots - 1);
     io.count("mangaCount", s.manga), io.endLine();
     io.table("MangaTitle", s.manga);
-    io.count("tenantKindCount", s.tenantKinds), io("GameState.selectedTenantSlot", s.selectedTenantSlot),
-        io.endLine();
+    io.count("tenantKindCount", s.tenantKinds),
+        io(ref("GameState.selectedTenantSlot", Ref::TenantSlot), s.selectedTenantSlot), io.endLine();
     io.rows("TenantSlot", s.tenantSlots, kTenantSlots - 1);
     io.wholeTable("TenantKind", s.tenantKinds);
     io("TenantCosts", s.tenantCosts);
     io("TenantState", s.tenantState);
     io("GameState.tenantListCount", s.tenantListCount),
-        io("GameState.selectedTenantKind", s.selectedTenantKind), io.endLine();
+        io(ref("GameState.selectedTenantKind", Ref::TenantKind), s.selectedTenantKind), io.endLine();
     for (int i = 0; i < kTenantListRows; ++i)
-        io("GameState.tenantListMap", i, s.tenantListMap[i]), io.endLine();
+        io(ref("GameState.tenantListMap", Ref::TenantKind), i, s.tenantListMap[i]), io.endLine();
     io("AwardShow", s.awardShow);
     for (int k = 0; k < 24; ++k) io("GameState.reserved", k, s.reserved[k]);
     io.endLine();
@@ -159,25 +159,27 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
         io("GameState.salesScratch", s.salesScratch), io.endLine();
     io("GameState.reserved", 26, s.reserved[26]), io("CompanyState.retailerShare", c.retailerShare),
         io("CompanyState.shippingShare", c.shippingShare), io.endLine();
-    io.count("secretaryCount", s.secretaries), io("CompanyState.secretary", c.secretary),
+    io.count("secretaryCount", s.secretaries), io(ref("CompanyState.secretary", Ref::Secretary), c.secretary),
         io("GameState.secretarySprite", s.secretarySprite), io("SecretarySettings", s.secretarySettings),
         io.endLine();
     io.wholeTable("Secretary", s.secretaries);
-    io.count("devComputerCount", s.devComputers), io("CompanyState.devComputer", c.devComputer),
+    io.count("devComputerCount", s.devComputers),
+        io(ref("CompanyState.devComputer", Ref::DevComputer), c.devComputer),
         io("GameState.devComputerSprite", s.devComputerSprite), io.endLine();
     io.wholeTable("DevComputer", s.devComputers);
     io.count("personCount", s.people), io("GameState.schoolGradFirst", s.schoolGradFirst),
         io("GameState.schoolGradLast", s.schoolGradLast), io("GameState.poachTimer", s.poachTimer),
         io.endLine();
-    io("GameState.selectedPerson", s.selectedPerson), io("GameState.selectedWalker", s.selectedWalker),
-        io.endLine();
+    io(refOrNone("GameState.selectedPerson", Ref::Person), s.selectedPerson),
+        io(refOrNone("GameState.selectedWalker", Ref::RosterSlot), s.selectedWalker), io.endLine();
     io.table("StaffMember", s.people, [&](auto& io, auto& p, int) { transfer(io, p, s.skillCountScratch); });
     io.count("namePoolCount", s.namePool), io.endLine();
     io.table("NamePool", s.namePool);
     io.count("adMediumCount", s.adMedia), io.endLine();
     io.table("AdMedium", s.adMedia);
     io("GameState.reserved", 27, s.reserved[27]), io.endLine();
-    for (int i = 0; i < kRosterSlots; ++i) io("CompanyState.roster", i, c.roster[i]), io.endLine();
+    for (int i = 0; i < kRosterSlots; ++i)
+        io(refOrNone("CompanyState.roster", Ref::Person), i, c.roster[i]), io.endLine();
     io.record("OwnHardware", s.ownHardware, [&](auto& io, auto& h) { transfer(io, h, s.reserved[28]); });
     io.count("hardwareCount", s.hardware), io("GameState.showMediaTier", s.showMediaTier),
         io("GameState.consolesLaunched", s.consolesLaunched), io.endLine();
@@ -187,7 +189,8 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
     io.table("GameGenre", s.genres);
     io.count("GameState.genreListCount", s.genreListCount, static_cast<int>(s.genreList.size()) - 1),
         io.endLine();
-    for (int i = 0; i <= s.genreListCount; ++i) io("GameState.genreList", i, s.genreList[i]), io.endLine();
+    for (int i = 0; i <= s.genreListCount; ++i)
+        io(ref("GameState.genreList", Ref::Genre), i, s.genreList[i]), io.endLine();
     io.count("themeCount", s.themes), io.endLine();
     io.table("GameTheme", s.themes);
     io.count("targetAgeCount", s.targetAges), io.endLine();
@@ -204,7 +207,8 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
     io.count("titleCount", s.titles), io.endLine();
     io("GameState.unitCost", s.unitCost), io("GameState.packagingCost", s.packagingCost), io.endLine();
     io("GameState.releasesSinceConsoleLaunch", s.releasesSinceConsoleLaunch),
-        io("GameState.selectedTitle", s.selectedTitle), io.endLine();
+        io(ref("GameState.selectedTitle", s.titles.count > 0 ? Ref::Title : Ref::Nothing), s.selectedTitle),
+        io.endLine();
     io.table("GameTitle", s.titles);
     io.count("rivalTitleCount", s.rivalTitles), io.endLine();
     io.table("RivalTitle", s.rivalTitles,
@@ -224,7 +228,7 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
         io("GameState.lastSpriteId2", sp.lastSpriteId2), io.endLine();
     io.rows("Sprite", sp.items, sp.spriteCount);
     io.count("spriteRegCount", sp.spriteRegOrder), io.endLine();
-    io.table("GameState.spriteRegOrder", sp.spriteRegOrder);
+    io.table(ref("GameState.spriteRegOrder", Ref::SpriteSlot), sp.spriteRegOrder);
     io.count("walkerCount", s.walkers), io("GameState.markerSprite", s.markerSprite), io.endLine();
     io.table("Walker", s.walkers);
     io.rows("WindowPlace", s.windowPlace, kWindowPlaceEntries - 1);

@@ -45,11 +45,70 @@
 // value per line. A qualified name ("CompanyState.funds") is a value of the state rather than of the
 // record in hand: the state's list names its values so, and the dump groups them by the part before
 // the dot. A list writes one statement per line of the save file, its values joined by commas.
+//
+// A whole number that names a row of another table, or a place of the office's fixed layout, says so
+// where the list names it, so that a loaded file can be checked against those tables before the game
+// runs on it (game/loaded_state_checks):
+//
+//   io(ref("console", Ref::Console), w.console)          a console of the catalogue
+//   io(refOrNone("genre", Ref::Genre), w.genre)          a genre, or −1 while there is none
+//   io(ref("source", sourceOf(w.kind)), w.source)        what it names may depend on the record
+//
+// The annotated name is the plain name to every visitor that does not ask. A field whose name ends
+// in "Sprite" (or is "sprite") names a sprite by that name alone; the save file keeps its −1 as 0.
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace xl {
+
+// The tables and layouts a reference may name.
+enum class Ref {
+    Nothing,     // not a reference (a kind of the record that names nothing)
+    Person,      // a row of the people table
+    RosterSlot,  // an office figure, which is also its employee's roster slot
+    Title,       // an own released title
+    ChartEntry,  // a game of the market list behind the chart
+    Console,     // a console of the catalogue
+    Medium,      // a medium tier of a console, 0 .. the catalogue's nine
+    Genre,       // a genre of the catalogue
+    Theme,       // a theme of the catalogue
+    TargetAge,   // a target group of the catalogue
+    Skill,       // a skill of the catalogue
+    Secretary,   // a secretary of the catalogue
+    DevComputer, // a development computer of the catalogue
+    Manga,       // a manga of the catalogue
+    TenantKind,  // a tenant kind that has a picture in the scene
+    TenantSlot,  // one of the three building slots
+    Seat,        // a seat of the office, 0 for none assigned
+    LoungePlace, // a place in the lounge
+    Node,        // a point of the corridor network
+    Sprite,      // a sprite of the scene: every field named for a sprite, by its name alone
+    SpriteSlot,  // any slot of the sprite table, the first figure's included
+    Nominee,     // a row of the award show's field of the year
+};
+
+struct RefName {
+    const char* name;
+    Ref to = Ref::Nothing;
+    bool orNone = false; // −1 stands for none
+    constexpr operator const char*() const { return name; }
+};
+
+constexpr RefName ref(const char* name, Ref to) {
+    return {name, to, false};
+}
+constexpr RefName refOrNone(const char* name, Ref to) {
+    return {name, to, true};
+}
+
+// Whether a field holds a sprite id: its name (the last part of a qualified one) says so.
+constexpr bool isSpriteField(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    const std::string_view field = dot == std::string_view::npos ? name : name.substr(dot + 1);
+    return field == "sprite" || field.ends_with("Sprite");
+}
 
 // W is T, as a record to fill, or const T, as a record to read. (Type traits rather than <concepts>:
 // the windows' headers reach this file, and Qt 6.4's moc cannot parse that header.)

@@ -13,6 +13,12 @@ constexpr int kWeeklySalesHistory = 13; // GameTitle.weeklySales: [0] this week,
 constexpr int kTitleCapacity = 257;
 constexpr int kRivalReleaseBlocks = 17; // RivalMarket.blockWeek 0..16; the schedule uses 0..7
 
+// What a title's or a project's source names: the base title of a sequel (kind 1), the manga of an
+// adaptation (kind 2); an own invention has none.
+constexpr Ref sourceRef(int kind) {
+    return kind == 1 ? Ref::Title : kind == 2 ? Ref::Manga : Ref::Nothing;
+}
+
 // One game the company has released. Quality values are fixed at release; sales, stock, fame and the
 // event fields change afterwards.
 // GameTitle.recallState: the consumer group's investigation and its verdict.
@@ -66,20 +72,22 @@ struct GameTitle {
 template <class IO, RecordOf<GameTitle> W> void transfer(IO& io, W& w) {
     io("fun", w.fun), io("originality", w.originality), io("music", w.music), io("graphics", w.graphics),
         io("capacity", w.capacity), io.endLine();
-    io("spare166", w.spare166), io("bugs", w.bugs), io("targetAge", w.targetAge),
+    io("spare166", w.spare166), io("bugs", w.bugs), io(ref("targetAge", Ref::TargetAge), w.targetAge),
         io("popularity", w.popularity), io("salesActive", w.salesActive), io.endLine();
-    io("console", w.console), io("genre", w.genre), io("theme", w.theme), io("bonusFlag", w.bonusFlag),
+    io(ref("console", Ref::Console), w.console), io(refOrNone("genre", Ref::Genre), w.genre),
+        io(refOrNone("theme", Ref::Theme), w.theme), io("bonusFlag", w.bonusFlag), io.endLine();
+    io(ref("mediaTier", Ref::Medium), w.mediaTier), io("fame", w.fame), io("releaseDate", w.releaseDate),
         io.endLine();
-    io("mediaTier", w.mediaTier), io("fame", w.fame), io("releaseDate", w.releaseDate), io.endLine();
     io("magazineCovered", w.magazineCovered), io("appeal", w.appeal), io.endLine();
     io("adCount", w.adCount), io("status", w.status), io("name", w.name), io("price", w.price),
         io("unitsSold", w.unitsSold), io("stock", w.stock), io.endLine();
-    io("spare186", w.spare186), io("chartEntry", w.chartEntry), io("milestone", w.milestone), io.endLine();
+    io("spare186", w.spare186), io(ref("chartEntry", Ref::ChartEntry), w.chartEntry),
+        io("milestone", w.milestone), io.endLine();
     io("spare189", w.spare189), io("releaseYear", w.releaseYear), io("recallState", w.recallState),
         io("recallCountdown", w.recallCountdown), io.endLine();
-    io("hallOfFame", w.hallOfFame), io("award", w.award), io("kind", w.kind), io("source", w.source),
-        io("sequelNumber", w.sequelNumber), io("hasSequel", w.hasSequel), io("seriesName", w.seriesName),
-        io.endLine();
+    io("hallOfFame", w.hallOfFame), io("award", w.award), io("kind", w.kind),
+        io(ref("source", sourceRef(w.kind)), w.source), io("sequelNumber", w.sequelNumber),
+        io("hasSequel", w.hasSequel), io("seriesName", w.seriesName), io.endLine();
     for (int j = 0; j < kWeeklySalesHistory; ++j) io("weeklySales", j, w.weeklySales[j]), io.endLine();
 }
 
@@ -101,8 +109,8 @@ struct RivalTitle {
 // The second line ends with the entry's place in the chart order, which the table keeps apart.
 template <class IO, RecordOf<RivalTitle> W, RecordOf<int> N> void transfer(IO& io, W& w, N& rankOrder) {
     io("name", w.name), io("sales", w.sales), io("maker", w.maker), io("salesCurveA", w.salesCurveA),
-        io("salesCurveB", w.salesCurveB), io("platform", w.platform), io.endLine();
-    io("reserve", w.reserve), io("rankOrder", rankOrder), io.endLine();
+        io("salesCurveB", w.salesCurveB), io(ref("platform", Ref::Console), w.platform), io.endLine();
+    io("reserve", w.reserve), io(ref("rankOrder", Ref::ChartEntry), rankOrder), io.endLine();
 }
 
 struct RivalTitleTable : Table<RivalTitle, kTitleCapacity> {
@@ -189,7 +197,8 @@ struct DevRoom {
 };
 
 template <class IO, RecordOf<DevRoom> W> void transfer(IO& io, W& w) {
-    io("weekCount", w.weekCount), io("kind", w.kind), io("source", w.source), io.endLine();
+    io("weekCount", w.weekCount), io("kind", w.kind), io(ref("source", sourceRef(w.kind)), w.source),
+        io.endLine();
     io("boardSprite", w.boardSprite), io("gaugeSprite", w.gaugeSprite), io("bonusFlag", w.bonusFlag),
         io.endLine();
     io("state", w.state), io("nearlyDoneNoticed", w.nearlyDoneNoticed), io.endLine();
@@ -200,9 +209,10 @@ template <class IO, RecordOf<DevRoom> W> void transfer(IO& io, W& w) {
         io("hwTargetD", w.hwTargetD), io.endLine();
     io("focusFun", w.focusFun), io("focusOriginality", w.focusOriginality), io("focusMusic", w.focusMusic),
         io("focusGraphics", w.focusGraphics), io.endLine();
-    io("console", w.console), io("genre", w.genre), io("theme", w.theme), io.endLine();
-    io("targetAge", w.targetAge), io("spare141", w.spare141), io("phase", w.phase), io("fame", w.fame),
-        io.endLine();
+    io(ref("console", Ref::Console), w.console), io(refOrNone("genre", Ref::Genre), w.genre),
+        io(refOrNone("theme", Ref::Theme), w.theme), io.endLine();
+    io(ref("targetAge", Ref::TargetAge), w.targetAge), io("spare141", w.spare141), io("phase", w.phase),
+        io("fame", w.fame), io.endLine();
     io("capacity", w.capacity), io("magazineCovered", w.magazineCovered), io.endLine();
     for (int k = 0; k < kSkillKinds; ++k) io("skillUses", k, w.skillUses[k]);
     io.endLine();
@@ -247,15 +257,25 @@ struct AwardShow {
     bool operator==(const AwardShow&) const = default;
 };
 
+// An award's winner: an own title where an own title won it, else a row of the nominees.
+constexpr Ref winnerRef(int ownWinner) {
+    return ownWinner == 1 ? Ref::Title : Ref::Nominee;
+}
+
 template <class IO, RecordOf<AwardShow> W> void transfer(IO& io, W& w) {
     io("stage", w.stage), io.endLine();
-    for (int i = 0; i < kAwardNominees; ++i) io("nominee", i, w.nominee[i]), io.endLine();
+    for (int i = 0; i < kAwardNominees; ++i)
+        io(ref("nominee", Ref::ChartEntry), i, w.nominee[i]), io.endLine();
     io("ownWinner1", w.ownWinner1), io("ownWinner2", w.ownWinner2), io("ownWinner3", w.ownWinner3),
         io("ownWinner4", w.ownWinner4), io("ownWinner5", w.ownWinner5), io.endLine();
-    io("winner1", w.winner1), io("winner2", w.winner2), io("winner3", w.winner3), io("winner4", w.winner4),
-        io("winner5", w.winner5), io.endLine();
+    io(ref("winner1", winnerRef(w.ownWinner1)), w.winner1),
+        io(ref("winner2", winnerRef(w.ownWinner2)), w.winner2),
+        io(ref("winner3", winnerRef(w.ownWinner3)), w.winner3),
+        io(ref("winner4", winnerRef(w.ownWinner4)), w.winner4),
+        io(ref("winner5", winnerRef(w.ownWinner5)), w.winner5), io.endLine();
     io("count", w.count), io.endLine();
-    for (int i = 0; i < kAwardOwnEntries; ++i) io("ownEntry", i, w.ownEntry[i]), io.endLine();
+    for (int i = 0; i < kAwardOwnEntries; ++i)
+        io(ref("ownEntry", i < w.count ? Ref::Title : Ref::Nothing), i, w.ownEntry[i]), io.endLine();
     io.transient("revealTick", w.revealTick);
 }
 

@@ -9,6 +9,7 @@
 #include "game/new_game.h"
 
 #include <memory>
+#include <vector>
 
 namespace xl {
 
@@ -26,9 +27,11 @@ void settleLoadedState(GameState& s) {
 std::optional<std::string> LoadGameBytes(Game& game, std::string_view bytes) {
     const std::unique_ptr<Game> built = DetachedGame(game);
     NewGameSetup(*built);
+    const LoadedStateCheck check(built->state);
     std::optional<RngState> drawn;
-    if (auto problem = readSaveBytes(bytes, built->state, drawn)) return problem;
-    if (auto problem = loadedStateProblem(built->state)) return problem;
+    std::vector<ValuePlace> places;
+    if (auto problem = readSaveBytes(bytes, built->state, drawn, &places)) return problem;
+    if (auto problem = check.problem(built->state, places)) return problem;
     // A file from before the generator was saved goes on as a program just started would.
     if (!drawn || !built->rng.setState(*drawn)) built->rng = Rng(game.startSeed);
     settleLoadedState(built->state);

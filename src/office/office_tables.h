@@ -101,20 +101,21 @@ template <class IO, RecordOf<Walker> W> void transfer(IO& io, W& w) {
         io("reserveA", w.reserveA), io("reserveB", w.reserveB), io("reserveC", w.reserveC),
         io("stepDir", w.stepDir), io("stepTick", w.stepTick), io("dirLatched", w.dirLatched),
         io("reserveD", w.reserveD), io.endLine();
-    io("pose", w.pose), io("reserveE", w.reserveE), io("node", w.node), io("destNode", w.destNode),
-        io("seat", w.seat), io("sitSeat", w.sitSeat), io("animTick", w.animTick), io("facing", w.facing),
+    io("pose", w.pose), io("reserveE", w.reserveE), io(ref("node", Ref::Node), w.node),
+        io(ref("destNode", Ref::Node), w.destNode), io(ref("seat", Ref::Seat), w.seat),
+        io(ref("sitSeat", Ref::Seat), w.sitSeat), io("animTick", w.animTick), io("facing", w.facing),
         io("offsetX", w.offsetX), io("offsetY", w.offsetY), io("depthBias", w.depthBias),
         io("useOffset", w.useOffset), io.endLine();
-    io("loungeSpot", w.loungeSpot), io("idleVariant", w.idleVariant), io("spare263", w.spare263),
-        io("bubbleTick", w.bubbleTick), io("workQuality", w.workQuality), io("workKind", w.workKind),
-        io("chargeTimer", w.chargeTimer), io("charge", w.charge), io.endLine();
-    io("seated", w.seated), io("activity", w.activity), io("trainingSkill", w.trainingSkill),
+    io(refOrNone("loungeSpot", Ref::LoungePlace), w.loungeSpot), io("idleVariant", w.idleVariant),
+        io("spare263", w.spare263), io("bubbleTick", w.bubbleTick), io("workQuality", w.workQuality),
+        io("workKind", w.workKind), io("chargeTimer", w.chargeTimer), io("charge", w.charge), io.endLine();
+    io("seated", w.seated), io("activity", w.activity), io(ref("trainingSkill", Ref::Skill), w.trainingSkill),
         io("trainingPoints", w.trainingPoints), io("workTimer", w.workTimer),
         io("skillActive", w.skillActive), io.endLine();
     io("idling", w.idling), io("emoteSprite", w.emoteSprite), io("emote", w.emote),
         io("emoteTick", w.emoteTick), io.endLine();
-    io("applyPending", w.applyPending), io("skillId", w.skillId), io.endLine();
-    io("skillTimer", w.skillTimer), io("restReturnSeat", w.restReturnSeat),
+    io("applyPending", w.applyPending), io(ref("skillId", Ref::Skill), w.skillId), io.endLine();
+    io("skillTimer", w.skillTimer), io(ref("restReturnSeat", Ref::Seat), w.restReturnSeat),
         io("restingForStress", w.restingForStress), io.endLine();
     io.transient("emoteRequest", w.emoteRequest);
     // Training draws its points when the tick comes round: a load restarting it would draw them later.
@@ -139,8 +140,8 @@ struct Seat {
 
 // The screen's animation picks the picture of a saved sprite, so a loaded game carries it on.
 template <class IO, RecordOf<Seat> W> void transfer(IO& io, W& w) {
-    io("occupant", w.occupant), io("chairSprite", w.chairSprite), io("computerSprite", w.computerSprite),
-        io.endLine();
+    io(refOrNone("occupant", Ref::RosterSlot), w.occupant), io("chairSprite", w.chairSprite),
+        io("computerSprite", w.computerSprite), io.endLine();
     io("bubbleSprite", w.bubbleSprite), io("counterSprite", w.counterSprite), io.endLine();
     io("glowSprite", w.glowSprite), io("glowTick", w.glowTick), io("gaugeSprite", w.gaugeSprite),
         io("trainIconSprite", w.trainIconSprite), io.endLine();
@@ -166,8 +167,9 @@ struct Sprite {
 };
 
 template <class IO, RecordOf<Sprite> W> void transfer(IO& io, W& w) {
-    io("depth", w.depth), io("drawOrder", w.drawOrder), io("inUse", w.inUse), io("drawList", w.drawList),
-        io("drawKey", w.drawKey), io("reserve", w.reserve), io.endLine();
+    io("depth", w.depth), io(ref("drawOrder", Ref::SpriteSlot), w.drawOrder), io("inUse", w.inUse),
+        io(ref("drawList", Ref::SpriteSlot), w.drawList), io("drawKey", w.drawKey), io("reserve", w.reserve),
+        io.endLine();
     io("x", w.x), io("y", w.y), io("srcX", w.srcX), io("srcY", w.srcY), io("width", w.width),
         io("height", w.height), io("visible", w.visible), io.endLine();
 }

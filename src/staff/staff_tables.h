@@ -55,7 +55,7 @@ void transfer(IO& io, W& w, N& skillCountScratch) {
     io("experience", w.experience), io("expToNext", w.expToNext), io("stress", w.stress),
         io("employed", w.employed), io.endLine();
     io("GameState.skillCountScratch", skillCountScratch), io("skillListScratch", w.skillListScratch),
-        io("rosterSlot", w.rosterSlot), io("growth", w.growth), io.endLine();
+        io(refOrNone("rosterSlot", Ref::RosterSlot), w.rosterSlot), io("growth", w.growth), io.endLine();
     io("tiredNoticeShown", w.tiredNoticeShown), io("headhuntTarget", w.headhuntTarget),
         io("skillSlots", w.skillSlots), io.endLine();
     for (int j = 0; j < kSavedSkillLevels; ++j) io("skillLevel", j, w.skillLevel[j]), io.endLine();

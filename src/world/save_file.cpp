@@ -10,7 +10,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -41,12 +40,7 @@ constexpr double kMaxNumber = 1e17;
 // Sprite ids. The game keeps −1 for "no sprite"; the file keeps 0, the value of a field the game
 // never set, as every cleared table did. Sprite 0 is the first office figure, registered before any
 // other sprite and never freed, so no field named for a sprite ever names it and 0 is free to mean
-// none. A field holds a sprite id when its name says so.
-bool isSpriteIdField(std::string_view name) {
-    const std::size_t dot = name.rfind('.');
-    const std::string_view field = dot == std::string_view::npos ? name : name.substr(dot + 1);
-    return field == "sprite" || field.ends_with("Sprite");
-}
+// none. A field holds a sprite id when its name says so (isSpriteField).
 int spriteIdToFile(int id) {
     return id == -1 ? 0 : id;
 }
@@ -54,7 +48,8 @@ int spriteIdFromFile(int value) {
     return value == 0 ? -1 : value;
 }
 
-// Where a visit stands, for the messages of both visitors: "StaffMember[3].fun".
+// Where a visit stands, for the messages of both visitors: "StaffMember[3].fun",
+// "TenantState.fateCounter" (a record inside another has no index).
 class FieldPath {
 public:
     void enter(const char* rowName, int index) { rows_.push_back({rowName, index}); }
@@ -62,10 +57,11 @@ public:
     std::string name(const char* field) const {
         std::string out;
         for (const Row& r : rows_) {
+            const std::string index = r.index < 0 ? "" : "[" + std::to_string(r.index) + "]";
             // A row of plain values is named by its table alone.
-            if (r.name == field) return out + std::string(r.name) + "[" + std::to_string(r.index) + "]";
+            if (r.name == field) return out + std::string(r.name) + index;
             out += r.name;
-            out += "[" + std::to_string(r.index) + "].";
+            out += index + ".";
         }
         return out + field;
     }
@@ -97,9 +93,9 @@ public:
     // Values put next follow what the line holds already.
     void continueLine() { lineStart_ = false; }
 
-    template <class V> void operator()(const char* name, const V& v) { value(name, v); }
-    template <class V> void operator()(const char* name, int, const V& v) { value(name, v); }
-    template <class V> void operator()(const char* name, int, int, const V& v) { value(name, v); }
+    template <class V> void operator()(const char* name, const V& v) { value(name, -1, v); }
+    template <class V> void operator()(const char* name, int i, const V& v) { value(name, i, v); }
+    template <class V> void operator()(const char* name, int, int, const V& v) { value(name, -1, v); }
     void endLine() {
         if (pass_ == Pass::Carried) return;
         text += "\r\n";
@@ -139,7 +135,11 @@ public:
     template <class A, class Fn = ListRow> void rows(const char* name, const A& a, int last, Fn fn = {}) {
         for (int i = 0; i <= last; ++i) row(name, a[static_cast<std::size_t>(i)], i, fn);
     }
-    template <class R, class Fn> void record(const char*, const R& r, Fn fn) { fn(*this, r); }
+    template <class R, class Fn> void record(const char* name, const R& r, Fn fn) {
+        path_.enter(name, -1);
+        fn(*this, r);
+        path_.leave();
+    }
 
 private:
     template <class R, class Fn> void row(const char* name, const R& r, int i, const Fn& fn) {
@@ -160,11 +160,14 @@ private:
         row(name, kBlank, std::min(i, static_cast<int>(N) - 1), fn);
         blank_ = false;
     }
-    template <class V> void value(const char* name, const V& v) {
-        if constexpr (Listed<V>)
+    template <class V> void value(const char* name, int i, const V& v) {
+        if constexpr (Listed<V>) {
+            path_.enter(name, i);
             transfer(*this, v);
-        else if (pass_ == Pass::Fixed)
+            path_.leave();
+        } else if (pass_ == Pass::Fixed) {
             put(name, v);
+        }
     }
     bool separate() {
         if (!lineStart_) text += ',';
@@ -173,7 +176,7 @@ private:
     }
     void put(const char* name, int v) {
         if (!separate()) return;
-        if (isSpriteIdField(name)) v = spriteIdToFile(v);
+        if (isSpriteField(name)) v = spriteIdToFile(v);
         char buf[16];
         text.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
     }
@@ -218,13 +221,15 @@ struct EnoughLines {};
 
 class SaveReader {
 public:
-    // stopAfterLine: a preview stops once that line (counted from 1, the header's) is read.
-    explicit SaveReader(std::string_view text, int stopAfterLine = 0)
-        : text_(text), stopAfter_(stopAfterLine) {}
+    // stopAfterLine: a preview stops once that line (counted from 1, the header's) is read. places,
+    // when given, receives where every value kept in the state was found.
+    explicit SaveReader(std::string_view text, int stopAfterLine = 0,
+                        std::vector<ValuePlace>* places = nullptr)
+        : text_(text), stopAfter_(stopAfterLine), places_(places) {}
 
-    template <class V> void operator()(const char* name, V& v) { value(name, v); }
-    template <class V> void operator()(const char* name, int, V& v) { value(name, v); }
-    template <class V> void operator()(const char* name, int, int, V& v) { value(name, v); }
+    template <class V> void operator()(const char* name, V& v) { value(name, -1, v); }
+    template <class V> void operator()(const char* name, int i, V& v) { value(name, i, v); }
+    template <class V> void operator()(const char* name, int, int, V& v) { value(name, -1, v); }
     void endLine() {
         if (pass_ == Pass::Carried) return;
         lineEnd();
@@ -255,7 +260,9 @@ public:
         int v = 0;
         take(name, v);
         if (v < 0 || v > last) fault(name, "is out of range");
-        if (!discard_) n = v;
+        if (discard_) return;
+        n = v;
+        if (places_) places_->back().value = &n;
     }
     // The record past the last is read and dropped: the table has no room for it when it is full,
     // and it was never set.
@@ -275,7 +282,11 @@ public:
     template <class A, class Fn = ListRow> void rows(const char* name, A& a, int last, Fn fn = {}) {
         for (int i = 0; i <= last; ++i) row(name, a[static_cast<std::size_t>(i)], i, fn);
     }
-    template <class R, class Fn> void record(const char*, R& r, Fn fn) { fn(*this, r); }
+    template <class R, class Fn> void record(const char* name, R& r, Fn fn) {
+        path_.enter(name, -1);
+        fn(*this, r);
+        path_.leave();
+    }
 
     // The first line: the header text alone.
     void header() {
@@ -342,11 +353,14 @@ private:
         row(name, *scratch, std::min(i, static_cast<int>(N) - 1), fn);
         discard_ = outer;
     }
-    template <class V> void value(const char* name, V& v) {
-        if constexpr (Listed<V>)
+    template <class V> void value(const char* name, int i, V& v) {
+        if constexpr (Listed<V>) {
+            path_.enter(name, i);
             transfer(*this, v);
-        else if (pass_ == Pass::Fixed)
+            path_.leave();
+        } else if (pass_ == Pass::Fixed) {
             take(name, v);
+        }
     }
 
     Token token(const char* name) {
@@ -385,25 +399,35 @@ private:
                         [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
             fault(name, "holds a control character");
         if (!discard_) v.assign(t.text);
+        found(v, t);
     }
     void take(const char* name, int& v) {
-        const double d = number(name);
+        Token t;
+        const double d = number(name, t);
         if (d != std::floor(d)) fault(name, "should be a whole number");
         if (std::fabs(d) > kMaxWholeNumber) fault(name, "is out of range");
         int i = static_cast<int>(d);
-        if (isSpriteIdField(name)) {
+        if (isSpriteField(name)) {
             i = spriteIdFromFile(i);
             if (i < -1 || i >= kSpriteCapacity) fault(name, "is out of range");
         }
         if (!discard_) v = i;
+        found(v, t);
     }
     void take(const char* name, double& v) {
-        const double d = number(name);
+        Token t;
+        const double d = number(name, t);
         if (!discard_) v = d;
+        found(v, t);
+    }
+    template <class V> void found(const V& v, const Token& t) {
+        if (!places_ || discard_) return;
+        const auto begin = static_cast<std::size_t>(t.text.data() - text_.data());
+        places_->push_back({&v, line_, begin, begin + t.text.size()});
     }
     // Plain decimal: an optional minus, digits with an optional fraction. An empty value is 0.
-    double number(const char* name) {
-        const Token t = token(name);
+    double number(const char* name, Token& t) {
+        t = token(name);
         if (t.quoted) fault(name, "should be a number");
         std::string_view s = t.text;
         if (s.empty()) return 0;
@@ -434,6 +458,7 @@ private:
     bool valueAvailable_ = true;
     bool discard_ = false;
     FieldPath path_;
+    std::vector<ValuePlace>* places_;
 };
 
 // Save slots are named in one case only; copies from a system that ignores case may not be.
@@ -465,20 +490,9 @@ std::optional<fs::path> slotIn(const fs::path& dir, int slot) {
     return std::nullopt;
 }
 
+// One byte past the limit is read, so that a file longer than the limit shows as one.
 std::optional<std::string> readUpTo(const fs::path& file, std::size_t limit, std::string* problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (problem) *problem = "cannot open the file";
-        return std::nullopt;
-    }
-    std::string data(limit + 1, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    if (in.bad()) {
-        if (problem) *problem = "cannot read the file";
-        return std::nullopt;
-    }
-    data.resize(static_cast<std::size_t>(in.gcount()));
-    return data;
+    return readRegularFile(file, limit + 1, problem);
 }
 
 } // namespace
@@ -497,6 +511,27 @@ std::optional<fs::path> findSaveSlot(const Paths& paths, int slot) {
 fs::path saveSlotTarget(const Paths& paths, int slot) {
     if (auto existing = slotIn(paths.dataDir, slot)) return *existing;
     return paths.dataDir / saveSlotFileName(slot);
+}
+
+void removeUnfinishedSaves(const Paths& paths) {
+    for (const fs::path& dir : paths.readDirs()) {
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            constexpr std::string_view kTemp = ".tmp";
+            if (name.size() <= kTemp.size() ||
+                !sameNameIgnoringCase(name.substr(name.size() - kTemp.size()), kTemp))
+                continue;
+            const std::string slotName = name.substr(0, name.size() - kTemp.size());
+            bool ours = false;
+            for (int slot = 0; slot < kSaveSlots && !ours; ++slot)
+                ours = sameNameIgnoringCase(slotName, saveSlotFileName(slot));
+            // A folder or a link of that name is not a file the game wrote.
+            std::error_code statError;
+            if (ours && it->symlink_status(statError).type() == fs::file_type::regular)
+                fs::remove(it->path(), statError);
+        }
+    }
 }
 
 std::optional<std::string> saveFileBytes(const GameState& state, const Rng& rng, std::string* problem) {
@@ -532,13 +567,19 @@ std::optional<std::string> writeSaveFile(const fs::path& file, const GameState& 
     return std::nullopt;
 }
 
+const ValuePlace* placeOf(const std::vector<ValuePlace>& places, const void* value) {
+    const auto at =
+        std::find_if(places.begin(), places.end(), [value](const ValuePlace& p) { return p.value == value; });
+    return at == places.end() ? nullptr : &*at;
+}
+
 std::optional<std::string> readSaveBytes(std::string_view bytes, GameState& state,
-                                         std::optional<RngState>& rng) {
+                                         std::optional<RngState>& rng, std::vector<ValuePlace>* places) {
     if (bytes.size() > kMaxSaveFileBytes) return "the file is larger than any save file";
     const std::optional<std::string> text = gbkToUtf8(bytes);
     if (!text) return "the file is not GBK text";
     try {
-        SaveReader r(*text);
+        SaveReader r(*text, 0, places);
         r.header();
         transfer(r, state);
         rng = r.trailer(state);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace xl {
 
@@ -39,6 +40,12 @@ std::optional<std::filesystem::path> findSaveSlot(const Paths& paths, int slot);
 // Where saving to the slot writes: its existing file in the data folder, else a new one there.
 std::filesystem::path saveSlotTarget(const Paths& paths, int slot);
 
+// Removes what saves cut short left in the folders the game reads from: a save writes the slot's
+// temporary file ("GameSave3.QX2.tmp") and renames it over the slot, so a program killed in between
+// leaves it behind. Only those files are removed, nothing else of the folders. Called when the game
+// starts, before any save of its own can be under way.
+void removeUnfinishedSaves(const Paths& paths);
+
 // The whole file for a state and its generator, or nullopt with the reason when the state holds
 // something the file cannot carry (a text GBK lacks, a quote, a number that is not finite).
 std::optional<std::string> saveFileBytes(const GameState& state, const Rng& rng,
@@ -48,11 +55,24 @@ std::optional<std::string> saveFileBytes(const GameState& state, const Rng& rng,
 std::optional<std::string> writeSaveFile(const std::filesystem::path& file, const GameState& state,
                                          const Rng& rng);
 
+// Where the reader found a value it put into the state: its line (the header's is 1) and its bytes in
+// the file's text as read (UTF-8). Checks made once the whole file is read name the line with it.
+struct ValuePlace {
+    const void* value = nullptr;
+    int line = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+// The place of the value at `value`, or nullptr when the file did not fill it.
+const ValuePlace* placeOf(const std::vector<ValuePlace>& places, const void* value);
+
 // Reads a whole file over `state`, which a new-game setup has just built, and checks the result; the
 // generator's state, when the file carries one, lands in `rng`. nullopt on success, else the reason
-// (the field and the line). On failure `state` is partly overwritten and must be thrown away.
+// (the field and the line). On failure `state` is partly overwritten and must be thrown away. `places`,
+// when given, receives where every value was found.
 std::optional<std::string> readSaveBytes(std::string_view bytes, GameState& state,
-                                         std::optional<RngState>& rng);
+                                         std::optional<RngState>& rng,
+                                         std::vector<ValuePlace>* places = nullptr);
 // The file's bytes, refused without reading when it is larger than kMaxSaveFileBytes.
 std::optional<std::string> readSaveFileBytes(const std::filesystem::path& file,
                                              std::string* problem = nullptr);

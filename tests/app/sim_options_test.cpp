@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -18,7 +20,9 @@
 #include <iterator>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -96,6 +100,7 @@ struct BadInput {
     const char* name;
     std::vector<std::string> args;
     const char* says; // a part of the one line on standard error
+    int exitCode = 0; // 0: any but 0
 };
 
 void PrintTo(const BadInput& b, std::ostream* os) {
@@ -110,7 +115,10 @@ TEST_P(SimRefuses, WithOneLineAndNoRun) {
     for (std::string& a : args)
         if (a.starts_with("@")) a = (dir / a.substr(1)).string(); // a path inside the test's folder
     const SimResult r = sim(args);
-    EXPECT_NE(r.exitCode, 0);
+    if (c.exitCode != 0)
+        EXPECT_EQ(r.exitCode, c.exitCode);
+    else
+        EXPECT_NE(r.exitCode, 0);
     EXPECT_EQ(r.out, "");
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
@@ -153,7 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"LoadAndNew", {"--load", "@GameSave0.QX2", "--new", "甲"}, "excludes"},
         BadInput{"SaveIntoAMissingFolder", {"--save", "@missing/GameSave0.QX2"}, "--save: no folder"},
         BadInput{"SaveOntoAFolder", {"--save", "@"}, "--save: not a file name"},
-        BadInput{"SaveABeginnersGame", {"--beginner", "--save", "@GameSave0.QX2"}, "excludes"}),
+        BadInput{"SaveABeginnersGame", {"--beginner", "--save", "@GameSave0.QX2"}, "excludes"},
+        BadInput{"LoadAnEmptyName", {"--load", ""}, "--load: the file name is empty", 2},
+        BadInput{"SaveToAnEmptyName", {"--save", ""}, "--save: the file name is empty", 2},
+        BadInput{"DumpToAnEmptyName", {"--dump-json", ""}, "--dump-json: the file name is empty", 2}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 TEST_F(SimRun, VerboseLinesLeaveTheJsonOnStandardOutputWhole) {
@@ -224,6 +235,26 @@ TEST_F(SimRun, ADamagedSaveIsRefusedWithItsReason) {
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     EXPECT_NE(r.err.find("--load " + save + ": "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(" on line "), std::string::npos) << r.err;
+}
+
+// Reading a named pipe the ordinary way waits for a writer. Should the runner ever do so, this test
+// comes along as a writer with nothing to say, so that it fails instead of waiting for ever.
+TEST_F(SimRun, LoadingANamedPipeIsRefusedAtOnce) {
+    const fs::path pipe = dir / "GameSave2.QX2";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        for (int k = 0; k < 200 && !done; ++k) {
+            if (const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const SimResult r = sim({"--load", pipe.string()});
+    done = true;
+    writer.join();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err,
+              "xingli-sim: --load " + pipe.string() + ": cannot read the file: it is not a regular file\n");
 }
 
 TEST_F(SimRun, WeeksAndFramesCountTheSameTime) {

@@ -334,6 +334,30 @@ const Damage kDamages[] = {
      "Sprite[4].drawList"},
     {"UnknownSecretary", savedWith([](GameState& s) { s.company.secretary = 5; }), "CompanyState.secretary"},
     {"FarAwayFigure", savedWith([](GameState& s) { s.sprites[0].x = 200'000'000; }), "Sprite[0].x"},
+    // Values no rule of the game produces, which would travel on into what the game makes of them.
+    {"EmptyCompanyName", [](const std::string& b) { return setLine(b, kCompanyLine, "1,\"\",1,4,1"); },
+     "CompanyState.companyName on line 3"},
+    {"CompanyNameOfElevenCharacters",
+     [](const std::string& b) { return setLine(b, kCompanyLine, "1,\"一二三四五六七八九十一\",1,4,1"); },
+     "CompanyState.companyName on line 3"},
+    {"CompanyNameOf4096Characters",
+     [](const std::string& b) {
+         return setLine(b, kCompanyLine, "1,\"" + std::string(4096, 'a') + "\",1,4,1");
+     },
+     "CompanyState.companyName on line 3"},
+    {"NegativeTenantListCount", savedWith([](GameState& s) { s.tenantListCount = -1; }),
+     "GameState.tenantListCount"},
+    {"HugeTenantListCount", savedWith([](GameState& s) { s.tenantListCount = 1'000'000'000; }),
+     "GameState.tenantListCount"},
+    {"RoomGenreBelowNone", savedWith([](GameState& s) { s.devRooms[1].genre = -7; }), "DevRoom[1].genre"},
+    {"RoomThemePastTheCatalogue", savedWith([](GameState& s) { s.devRooms[0].theme = 1000; }),
+     "DevRoom[0].theme"},
+    {"RoomTargetGroupBelowZero", savedWith([](GameState& s) { s.devRooms[0].targetAge = -7; }),
+     "DevRoom[0].targetAge"},
+    {"RoomConsolePastTheCatalogue", savedWith([](GameState& s) { s.devRooms[0].console = 65; }),
+     "DevRoom[0].console"},
+    {"RoomGaugeWithoutItsSprite", savedWith([](GameState& s) { s.devRooms[1].gaugeSprite = -1; }),
+     "DevRoom[1].gaugeSprite"},
 };
 
 class DamagedFile : public ::testing::TestWithParam<Damage> {};

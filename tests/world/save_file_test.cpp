@@ -10,13 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -278,6 +282,70 @@ TEST(SaveFile, ThePreviewReadsTheThirdLineAndKeepsWhatItReadBeforeAFault) {
     std::ofstream(shortFile, std::ios::binary) << "\"x\"\r\n";
     EXPECT_FALSE(readSavePreview(shortFile, p));
     EXPECT_EQ(p.companyName, "");
+}
+
+// A named pipe where a save should be. Reading it the ordinary way waits for a writer; should a reader
+// ever do so, this writer comes along within a moment, with nothing to say, so that the test fails
+// instead of waiting for ever.
+class PipeInPlaceOfASave {
+public:
+    explicit PipeInPlaceOfASave(fs::path p) : path(std::move(p)) {
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        writer_ = std::thread([this] {
+            for (int k = 0; k < 100 && !done_; ++k) {
+                // Opens only while somebody holds the pipe open for reading.
+                if (const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    }
+    ~PipeInPlaceOfASave() {
+        done_ = true;
+        writer_.join();
+    }
+    const fs::path path;
+
+private:
+    std::atomic<bool> done_ = false;
+    std::thread writer_;
+};
+
+TEST(SaveFile, OnlyARegularFileIsRead) {
+    test::TempDir dir;
+    const PipeInPlaceOfASave pipe(dir.path / "GameSave4.QX2");
+    std::string problem;
+    EXPECT_FALSE(readSaveFileBytes(pipe.path, &problem));
+    EXPECT_NE(problem.find("not a regular file"), std::string::npos) << problem;
+    SavePreview preview;
+    EXPECT_FALSE(readSavePreview(pipe.path, preview));
+    EXPECT_FALSE(findSaveSlot({.programDir = dir.path, .dataDir = dir.path}, 4))
+        << "the slot lists pass it by";
+
+    problem.clear();
+    EXPECT_FALSE(readSaveFileBytes(dir.path, &problem));
+    EXPECT_NE(problem.find("not a regular file"), std::string::npos) << problem;
+}
+
+// Only the game's own leftovers go: the temporary file of a slot, whatever the case of its name.
+TEST(SaveFile, WhatASaveCutShortLeftIsRemovedAtTheStart) {
+    test::TempDir data, program;
+    const Paths paths{.programDir = program.path, .dataDir = data.path};
+    const std::vector<std::string> leftovers = {"GameSave3.QX2.tmp", "gamesave99.qx2.TMP"};
+    const std::vector<std::string> others = {"GameSave3.QX2", "GameSave100.QX2.tmp", "GameSave3.QX2.tmp.old",
+                                             "Ranking.tmp",   "GameSave-1.QX2.tmp",  "notes.tmp"};
+    for (const std::string& name : leftovers) std::ofstream(data.path / name) << "x";
+    std::ofstream(program.path / "GameSave0.QX2.tmp") << "x";
+    for (const std::string& name : others) std::ofstream(data.path / name) << "x";
+    fs::create_directory(data.path / "GameSave5.QX2.tmp");
+    fs::create_symlink(data.path / "GameSave3.QX2", data.path / "GameSave6.QX2.tmp");
+
+    removeUnfinishedSaves(paths);
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(data.path / name)) << name;
+    EXPECT_FALSE(fs::exists(program.path / "GameSave0.QX2.tmp")) << "the program's folder is read from too";
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(data.path / name)) << name;
+    EXPECT_TRUE(fs::is_directory(data.path / "GameSave5.QX2.tmp"));
+    EXPECT_TRUE(fs::is_symlink(data.path / "GameSave6.QX2.tmp"));
+    EXPECT_TRUE(fs::exists(data.path / "GameSave3.QX2")) << "a link's target stays";
 }
 
 // A save killed half-way leaves the slot as it was before or as it is after, never a mixture.
