@@ -11,6 +11,8 @@
 #include "ui/window_places.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -155,6 +157,22 @@ TEST(WindowPlaces, EveryWindowOpensInsideTheAreaAndHidesNoCaptionOrButton) {
     expectAllInSight(p, "the staff page under the desk window");
     p.windows().open(WindowId::ConsoleInfo);
     expectAllInSight(p, "the console information");
+}
+
+// A caption that grows with the game (the staff list's yearly fees) widens its window rather than
+// being cut short.
+TEST(WindowPlaces, AChildWindowWidensForItsCaption) {
+    test::Program p(test::Program::Start::NewGame);
+    QMdiSubWindow* staff = p.windows().window(WindowId::StaffList);
+    const int width = staff->width();
+    const QString caption = QStringLiteral("自社社员 (65人) 年内合约金 9999亿9999万9999円 —— 自社社员");
+    staff->widget()->setWindowTitle(caption);
+    staff->setWindowTitle(caption);
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    EXPECT_GT(staff->width(), width);
+    EXPECT_GT(staff->width(), QFontMetrics(bold).horizontalAdvance(caption));
+    EXPECT_EQ(staff->minimumWidth(), staff->width()) << "still of one width";
 }
 
 TEST(WindowPlaces, TheOfficeStaysUnderTheWindowsStandingOnIt) {
