@@ -189,6 +189,8 @@ inline constexpr int kLookCount = 10;
 inline constexpr int kLookStride = 152;
 inline constexpr int kFigureWidth = 16;
 inline constexpr int kFigureHeight = 32;
+// A seated figure's head (and arms raised over it) lies in the rows of its cell above this one.
+inline constexpr int kSeatedShoulderRow = 19;
 
 // Top-left of pose 1..44 inside a look block; entry 0 is unused.
 inline constexpr std::array<Point, 45> kPoseCell = {{

@@ -11,6 +11,7 @@
 #include "dev/skill_charge.h"
 #include "office/office_layout.h"
 #include "office/office_sprites.h"
+#include "office/office_step.h"
 
 #include <algorithm>
 
@@ -68,28 +69,6 @@ double abilityFor(const StaffMember& p, int kind) {
     default:
         return p.devSpeed;
     }
-}
-
-// Only the desks whose screens face the viewer show the screen working.
-bool screenAnimates(int seat) {
-    return (seat >= 9 && seat <= 11) || (seat >= 15 && seat <= 17);
-}
-
-void showDeskScreen(GameState& s, int seat) {
-    Seat& st = s.seats[static_cast<std::size_t>(seat)];
-    const int sp = speedOf(s);
-    st.screenTick += 1;
-    if (screenAnimates(seat)) {
-        if (st.screenTick == 5 * sp) st.screenFrame = 0;
-        if (st.screenTick == 9 * sp) st.screenFrame = 1;
-        if (st.screenTick >= 13 * sp) st.screenFrame = 2;
-    }
-    if (st.screenTick >= 13 * sp) st.screenTick = 0;
-    if (st.computerSprite < 0) return;
-    Sprite& screen = s.sprites[st.computerSprite];
-    placeSprite(screen, kSeats[static_cast<std::size_t>(seat)].computer.x,
-                kSeats[static_cast<std::size_t>(seat)].computer.y);
-    setSpriteCell(screen, a::seatComputerCell(seat, s.company.devComputer, st.screenFrame));
 }
 
 // Stretching at the desk (between units) and the typing poses otherwise.
@@ -467,7 +446,7 @@ void DeskWork(Game& game, int slot) {
     StaffMember* p = personAt(s, slot);
     if (!p) return;
     const int sp = speedOf(s);
-    showDeskScreen(s, seat);
+    stepSeatScreen(s, seat);
     if (room.phase <= kBetaDone) addStress(*p, (game.rng.below(3) + 1) / 30.0 / sp);
     deskPoses(game, w, *p);
     if (room.phase <= kBetaDone)

@@ -36,8 +36,10 @@ void OwnTitlesModel::tick() {
         if (selectedRow_ >= static_cast<int>(rows_.size())) selectedRow_ = 0;
         ++rebuilds_;
     }
-    if (s.zishaRefresh[1] == 1) {
+    // A change of the number style rewrites the texts too, without touching the game's flags.
+    if (s.zishaRefresh[1] == 1 || s.moneyFormat != textFormat_) {
         s.zishaRefresh[1] = 0;
+        textFormat_ = s.moneyFormat;
         for (OwnTitleRow& row : rows_) {
             const GameTitle& t = s.titles[row.title];
             row.name = t.name;

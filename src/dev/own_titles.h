@@ -42,6 +42,7 @@ private:
     Game& game_;
     std::string caption_;
     std::vector<OwnTitleRow> rows_;
+    int textFormat_ = -1; // the number style the row texts were written in
     int selectedRow_ = 0;
     int rebuilds_ = 0;
 };

@@ -40,6 +40,11 @@ StaffListModel::StaffListModel(GameState& state) : s_(state) {
     s_.staffListRefresh[1] = 1;
 }
 
+std::string StaffListModel::caption() const {
+    return "自社社员 (" + std::to_string(captionCount_) + "人) 年内合约金 " +
+           MoneyText(captionTotal_, s_.moneyFormat) + "円";
+}
+
 void StaffListModel::tick() {
     if (s_.staffListRefresh[0] == 1) {
         s_.staffListRefresh[0] = 0;
@@ -48,8 +53,8 @@ void StaffListModel::tick() {
         rows_.assign(static_cast<std::size_t>(s_.employedList.count), StaffListRow{});
         for (int k = 0; k < s_.employedList.count; ++k)
             rows_[static_cast<std::size_t>(k)].person = s_.employedList[k];
-        caption_ = "自社社员 (" + std::to_string(s_.employedList.count) + "人) 年内合约金 " +
-                   MoneyText(yearlyContractTotal(s_), s_.moneyFormat) + "円";
+        captionCount_ = s_.employedList.count;
+        captionTotal_ = yearlyContractTotal(s_);
         ++rebuilds_;
     }
     highlight_ = -1;

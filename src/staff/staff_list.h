@@ -32,7 +32,8 @@ public:
     void tick();
 
     const std::vector<StaffListRow>& rows() const { return rows_; }
-    const std::string& caption() const { return caption_; }
+    // The count and the yearly fees as of the last rebuild, the money in the number style of now.
+    std::string caption() const;
     // The row of GameState.selectedPerson, −1 when nobody listed is selected.
     int highlightRow() const { return highlight_; }
     // Counts of how often the list was rebuilt and its texts rewritten, for the view's own upkeep.
@@ -41,7 +42,8 @@ public:
 private:
     GameState& s_;
     std::vector<StaffListRow> rows_;
-    std::string caption_;
+    int captionCount_ = 0;
+    double captionTotal_ = 0;
     int highlight_ = -1;
     int rebuilds_ = 0;
 };

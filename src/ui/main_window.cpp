@@ -11,6 +11,7 @@
 #include "ui/frame_driver.h"
 #include "ui/icon_assets.h"
 #include "ui/icon_strip.h"
+#include "ui/message_box.h"
 #include "ui/modal_dialog.h"
 #include "ui/new_game_dialogs.h"
 #include "ui/sound_player.h"
@@ -63,14 +64,16 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     noticePanel_ = new QWidget(central);
     noticePanel_->setObjectName(QStringLiteral("Picture3"));
     noticePanel_->setAutoFillBackground(true);
-    noticePanel_->setStyleSheet(
-        QStringLiteral("#Picture3{background:#fbf6e4;border-top:1px solid #a89a7c;}"));
-    noticePanel_->setFixedHeight(22);
+    // A closed box, so that the window manager's frame under it reads as the frame and not as a
+    // second panel cut short; as high as its line of text needs.
+    noticePanel_->setStyleSheet(QStringLiteral(
+        "#Picture3{background:#fbf6e4;border-top:1px solid #a89a7c;border-bottom:2px solid #a89a7c;}"));
     auto* noticeLayout = new QVBoxLayout(noticePanel_);
-    noticeLayout->setContentsMargins(8, 2, 8, 2);
+    noticeLayout->setContentsMargins(8, 3, 8, 4);
     notice_ = new QLabel(noticePanel_);
     notice_->setObjectName(QStringLiteral("LabelST"));
     noticeLayout->addWidget(notice_);
+    noticePanel_->setFixedHeight(std::max(22, notice_->fontMetrics().height() + 3 + 4 + 3));
     layout->addWidget(strip_);
     layout->addWidget(area_, 1);
     layout->addWidget(noticePanel_);
@@ -411,9 +414,9 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    const auto answer = QMessageBox::question(this, QString::fromStdString(game_.state.titleText),
-                                              QStringLiteral("要结束游戏吗？"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer =
+        systemBox(this, QMessageBox::Question, QString::fromStdString(game_.state.titleText),
+                  QStringLiteral("要结束游戏吗？"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         closing_ = true;
         e->accept();

@@ -1,7 +1,12 @@
 #pragma once
 // Base of every modal dialog of the game: centred over the main window (over the screen while the
-// main window is minimised), no close button and no Escape — only its own buttons close it — and game
-// time stands still while it is open.
+// main window is minimised), a caption and no window buttons, no Escape — only its own buttons close
+// it — and game time stands still while it is open.
+//
+// The caption is the dialog's own, drawn as the child windows draw theirs: the dialog asks the window
+// manager for no frame, because some managers put minimise, maximise and close on every title bar
+// they draw whatever a window asks, and a dialog has no such commands. The dialog is as wide as its
+// caption needs.
 
 #include "core/game.h"
 #include "core/ui.h"
@@ -9,6 +14,8 @@
 #include <QDialog>
 
 namespace xl::ui {
+
+class CaptionBar;
 
 class ModalDialog : public QDialog {
     Q_OBJECT
@@ -22,12 +29,17 @@ public:
 
     // What the player answered, once the dialog has closed: accepted unless it was cancelled.
     virtual Answer answer() const;
+    // The caption as it is drawn, and the width it needs to be shown whole.
+    QWidget* captionBar() const;
+    int captionWidth() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void done(int r) override;
     // Puts the dialog where it opens: centred; the conversation window overrides it to come back where
     // the player left it.
@@ -37,9 +49,16 @@ protected:
     Game& game_;
 
 private:
+    // Room for the caption above and a border around what the subclass laid out.
+    void frameContent();
+    void fitCaption();
+
     Time time_;
+    CaptionBar* caption_ = nullptr;
+    int widthForCaption_ = 0; // what the content was widened by for the caption
     bool pausedTime_ = false;
     bool placed_ = false;
+    bool framed_ = false;
 };
 
 } // namespace xl::ui

@@ -2,13 +2,14 @@
 
 #include "game/new_game.h"
 #include "ui/assets.h"
+#include "ui/command_row.h"
 #include "ui/icon_assets.h"
+#include "ui/message_box.h"
 #include "ui/window_views.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -51,23 +52,16 @@ CompanyNameDialog::CompanyNameDialog(Game& game, QWidget* parent) : ModalDialog(
     edit_->setMaxLength(kMaxNameLength);
     edit_->setMinimumWidth(220);
 
-    auto* decide = new QPushButton(QStringLiteral("决定"), this);
-    decide->setObjectName(QStringLiteral("Command1"));
-    decide->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
-    connect(decide, &QPushButton::clicked, this, &CompanyNameDialog::decide);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const CommandRow buttons = commandRow(this);
+    buttons.action->setDefault(true);
+    connect(buttons.action, &QPushButton::clicked, this, &CompanyNameDialog::decide);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* right = new QVBoxLayout;
     right->addWidget(prompt);
     right->addWidget(edit_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(decide);
-    buttons->addWidget(cancel);
     right->addStretch();
-    right->addLayout(buttons);
+    right->addLayout(buttons.layout);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(18, 16, 18, 14);
     layout->addWidget(picture);
@@ -87,8 +81,8 @@ Answer CompanyNameDialog::answer() const {
 
 void CompanyNameDialog::decide() {
     if (const auto problem = companyNameProblem(edit_->text().toStdString())) {
-        QMessageBox::information(this, QString::fromStdString(game_.state.titleText),
-                                 QString::fromStdString(*problem));
+        systemBox(this, QMessageBox::Information, QString::fromStdString(game_.state.titleText),
+                  QString::fromStdString(*problem), QMessageBox::Ok);
         return;
     }
     accept();

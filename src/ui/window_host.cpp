@@ -2,10 +2,17 @@
 
 #include "core/window_state.h"
 #include "ui/office/scene_widget.h"
+#include "ui/tool/image_button.h"
+#include "ui/window_places.h"
 #include "ui/window_views.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,10 +25,42 @@ constexpr Qt::WindowFlags kChildFlags = Qt::SubWindow | Qt::CustomizeWindowHint 
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
 
+// The order the windows lie in rides in the part of a saved top edge below one pixel: twips are
+// pixels × 15, so 1 to 14 twips more leave the place as it was and tell the order, 1 at the bottom.
+// A save that kept no order (the headless runner's, a file from elsewhere) has 0 there.
+constexpr int kMostOrders = kTwipsPerPixel - 1;
+
+bool isButton(QWidget* w) {
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<ImageButton*>(w);
+}
+
+// The width a child window's frame needs so that its caption is shown whole.
+int captionWidth(QMdiSubWindow* w) {
+    QStyleOptionTitleBar bar;
+    bar.initFrom(w);
+    bar.text = w->windowTitle();
+    bar.titleBarFlags = w->windowFlags();
+    bar.titleBarState = w->windowState() | Qt::WindowActive;
+    bar.subControls = QStyle::SC_All;
+    const int height = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, w);
+    constexpr int kProbe = 400;
+    bar.rect = QRect(0, 0, kProbe, height);
+    const QRect label = w->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, w);
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(bar.text) + (kProbe - label.width()) + 8;
+}
+
 } // namespace
 
 WindowHost::WindowHost(Game& game, QMdiArea* area, QObject* parent)
-    : QObject(parent), game_(game), area_(area) {}
+    : QObject(parent), game_(game), area_(area) {
+    // The office is what every other window stands on: a click in it leaves the others on top.
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        // After the activation has raised it.
+        if (w && w == window(WindowId::Scene)) QTimer::singleShot(0, w, &QWidget::lower);
+    });
+}
 
 QWidget* WindowHost::open(WindowId id) {
     if (QWidget* w = window(id) ? window(id) : floating(id)) {
@@ -52,8 +91,71 @@ QWidget* WindowHost::open(WindowId id) {
     setWindowShow(game_.state, id, kWindowOpen);
     w->show();
     if (view->place) view->place(*this, w);
-    if (saved.state == kWindowOpen || saved.state == kWindowMinimised) restorePlace(w, id, saved);
+    fitCaption(w);
+    // A loaded window goes back where it stood; one the file has no place for (a save of the headless
+    // runner) opens as a new one does.
+    const bool loaded = saved.state == kWindowOpen || saved.state == kWindowMinimised;
+    if (!loaded || !hasRecordedRect(saved)) settle(w);
+    if (loaded) restorePlace(w, id, saved);
+    if (id == WindowId::Scene) w->lower();
     return w;
+}
+
+void WindowHost::settle(QMdiSubWindow* w) {
+    PlaceRequest r;
+    r.wanted = w->geometry();
+    r.area = area_->viewport()->size();
+    r.largest = largestArea();
+    for (QMdiSubWindow* other : area_->subWindowList()) {
+        if (other == w || !other->isVisible() || other->isMinimized()) continue;
+        const QRect frame = other->geometry();
+        // The office may be covered, never its caption.
+        if (other != window(WindowId::Scene)) r.frames.push_back(frame);
+        QWidget* content = other->widget();
+        r.keepClear.push_back(QRect(frame.topLeft(), QSize(frame.width(), content ? content->y() : 1)));
+        if (!content) continue;
+        for (QWidget* b : content->findChildren<QWidget*>())
+            if (isButton(b))
+                r.keepClear.push_back(QRect(b->mapTo(other, QPoint(0, 0)) + frame.topLeft(), b->size()));
+    }
+    const Placement p = placeWindow(r);
+    growArea(p.area);
+    w->move(p.at);
+}
+
+QSize WindowHost::largestArea() const {
+    const QSize area = area_->viewport()->size();
+    const QWidget* main = area_->window();
+    const QScreen* screen = main->screen();
+    if (!screen || !main->isVisible() || main->isMaximized() || main->isFullScreen()) return area;
+    return (screen->availableGeometry().size() - (main->frameGeometry().size() - area)).expandedTo(area);
+}
+
+void WindowHost::growArea(QSize needed) {
+    const QSize more = (needed - area_->viewport()->size()).expandedTo(QSize(0, 0));
+    if (more.isNull()) return;
+    // The main window grows by what the area lacks and stays on its screen.
+    QWidget* main = area_->window();
+    QRect frame = main->frameGeometry();
+    frame.setSize(frame.size() + more);
+    if (const QScreen* screen = main->screen()) {
+        const QRect avail = screen->availableGeometry();
+        frame.moveLeft(std::clamp(frame.left(), avail.left(),
+                                  std::max(avail.left(), avail.right() + 1 - frame.width())));
+        frame.moveTop(
+            std::clamp(frame.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height())));
+    }
+    main->resize(main->size() + more);
+    main->move(frame.topLeft());
+}
+
+void WindowHost::fitCaption(QMdiSubWindow* w) {
+    const int needed = captionWidth(w);
+    if (w->width() >= needed) return;
+    // A window of one width takes the caption's width as its one width.
+    if (w->maximumWidth() < needed) w->setMaximumWidth(needed);
+    if (w->minimumWidth() == w->width()) w->setMinimumWidth(needed);
+    w->resize(needed, w->height());
 }
 
 QWidget* WindowHost::openFloating(WindowId id) {
@@ -79,26 +181,55 @@ void WindowHost::restorePlace(QMdiSubWindow* w, WindowId id, const WindowPlace& 
                 w->resize(QSize(saved.width / kTwipsPerPixel, saved.height / kTwipsPerPixel)
                               .expandedTo(w->minimumSize())
                               .boundedTo(w->maximumSize()));
-            // Within reach, whatever the file says: a window out of the area would be lost.
-            const QSize room = area_->viewport()->size();
-            w->move(std::clamp(saved.left / kTwipsPerPixel, 0, std::max(0, room.width() - 40)),
-                    std::clamp(saved.top / kTwipsPerPixel, 0, std::max(0, room.height() - 20)));
+            // Wholly inside the area, whatever the file says: a window out of it would be lost. The main
+            // window grows on its screen to keep the place; beyond that the window comes inside.
+            const QRect at(saved.left / kTwipsPerPixel, saved.top / kTwipsPerPixel, w->width(), w->height());
+            if (at.left() >= 0 && at.top() >= 0)
+                growArea(area_->viewport()
+                             ->size()
+                             .expandedTo(QSize(at.right() + 1, at.bottom() + 1))
+                             .boundedTo(largestArea()));
+            w->move(insideArea(at, area_->viewport()->size()));
         }
         if (saved.state == kWindowMinimised) w->showMinimized();
     });
+    if (restoring_.empty()) QTimer::singleShot(0, this, &WindowHost::restoreOrder);
+    restoring_.emplace_back(w, hasRecordedRect(saved) ? saved.top % kTwipsPerPixel : 0);
+}
+
+void WindowHost::restoreOrder() {
+    auto loaded = std::move(restoring_);
+    restoring_.clear();
+    // Windows whose order the file does not tell stay below, in the order they were opened.
+    std::stable_sort(loaded.begin(), loaded.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& [w, order] : loaded)
+        if (w) w->raise();
+    if (QMdiSubWindow* scene = window(WindowId::Scene)) scene->lower();
 }
 
 void WindowHost::recordPlacement() {
-    for (const WindowInfo& info : windowTable()) {
-        QMdiSubWindow* w = window(info.id);
+    int order = 0;
+    for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::StackingOrder)) {
+        const auto id = static_cast<WindowId>(w->property("windowId").toInt());
+        const WindowPlace* entry = windowPlaceOf(game_.state, id);
+        // A minimised window that was never recorded open has no place to keep.
+        if (window(id) != w || !entry || (w->isMinimized() && !hasRecordedRect(*entry))) continue;
+        order = std::min(order + 1, kMostOrders);
         // A minimised window keeps the place it had when it was last recorded open.
-        if (!w || info.placeSlot < 0 || w->isMinimized()) continue;
         const QRect r = w->geometry();
-        recordWindowRect(game_.state, info.id,
-                         {.top = r.top() * kTwipsPerPixel,
-                          .left = r.left() * kTwipsPerPixel,
-                          .width = r.width() * kTwipsPerPixel,
-                          .height = r.height() * kTwipsPerPixel});
+        const WindowRect twips = w->isMinimized()
+                                     ? WindowRect{.top = entry->top / kTwipsPerPixel * kTwipsPerPixel,
+                                                  .left = entry->left,
+                                                  .width = entry->width,
+                                                  .height = entry->height}
+                                     : WindowRect{.top = r.top() * kTwipsPerPixel,
+                                                  .left = r.left() * kTwipsPerPixel,
+                                                  .width = r.width() * kTwipsPerPixel,
+                                                  .height = r.height() * kTwipsPerPixel};
+        recordWindowRect(
+            game_.state, id,
+            {.top = twips.top + order, .left = twips.left, .width = twips.width, .height = twips.height});
     }
 }
 
@@ -121,6 +252,10 @@ void WindowHost::forget(QWidget* w) {
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange) {
+        if (auto* w = qobject_cast<QMdiSubWindow*>(watched)) fitCaption(w);
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
     // Only windows this host made are watched, all of them widgets.
     auto* w = static_cast<QWidget*>(watched);

@@ -2,6 +2,11 @@
 // The child windows of a running game inside the main window's area: opens each from its row in the
 // view table, brings back one that is open, closes them, and reports how each stands to the game's
 // window bookkeeping (GameState.windowOpen / windowPlace).
+//
+// A window opens fully inside the area, over no other window's caption or buttons where that can be
+// helped (ui/window_places), the main window growing on the screen when the view's place lies beyond
+// it. The one last opened or clicked lies on top, except the scene: it is the office everything else
+// stands on, and stays at the bottom. Each window is as wide as its caption needs.
 
 #include "core/game.h"
 #include "core/ui.h"
@@ -11,6 +16,8 @@
 #include <QPointer>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QMdiArea;
 
@@ -32,7 +39,8 @@ public:
     bool isOpen(WindowId id) const { return window(id) || floating(id); }
     // The icon strip's and the info menu's way: open it, or minimise / restore / raise an open one.
     void toggle(WindowId id);
-    // Where every open window stands, into the placement table (twips, as a save keeps them).
+    // Where every open window stands, into the placement table (twips, as a save keeps them), with
+    // the order they lie in.
     void recordPlacement();
 
     QMdiSubWindow* window(WindowId id) const { return windows_[index(id)]; }
@@ -57,14 +65,24 @@ private:
     static std::size_t index(WindowId id) { return static_cast<std::size_t>(id); }
     static void bringBack(QWidget* w);
     QWidget* openFloating(WindowId id);
-    // A window of a loaded game goes back where its entry says, minimised if it was.
+    // From the place its view chose to where it opens, growing the main window if it must.
+    void settle(QMdiSubWindow* w);
+    // The area the main window could have on its screen, and growing it towards a size.
+    QSize largestArea() const;
+    void growArea(QSize needed);
+    // A window of a loaded game goes back where its entry says, minimised if it was, and the loaded
+    // windows take the order they were saved in.
     void restorePlace(QMdiSubWindow* w, WindowId id, const WindowPlace& saved);
+    void restoreOrder();
+    void fitCaption(QMdiSubWindow* w);
     void forget(QWidget* w);
 
     Game& game_;
     QMdiArea* area_;
     std::array<QPointer<QMdiSubWindow>, kWindowCount> windows_;
     std::array<QPointer<QWidget>, kWindowCount> floating_;
+    // Loaded windows and the place in the saved order of each, until they are stacked again.
+    std::vector<std::pair<QPointer<QMdiSubWindow>, int>> restoring_;
 };
 
 } // namespace xl::ui

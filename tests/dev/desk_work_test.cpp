@@ -5,12 +5,14 @@
 #include "dev/desk_work.h"
 #include "dev_fixture.h"
 #include "office/office_layout.h"
+#include "office/office_step.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace xl {
 namespace {
@@ -292,6 +294,41 @@ TEST(DeskWork, TheDeskComputerWorksWhileSomeoneWorksAtIt) {
     }
     EXPECT_EQ(screen.x, office::kSeats[9].computer.x);
     EXPECT_EQ(frames.size(), 3u) << "desk 9 faces the viewer: its screen animates";
+}
+
+// A desk's screen and a workstation's are one animation: a developer at work drives it frame for frame
+// as the seat's own screen step does, at every speed, facing the viewer or not.
+TEST(DeskWork, TheDeskScreenIsTheSeatScreen) {
+    const struct {
+        int seat;
+        int speed;
+        bool animates;
+    } cases[] = {{6, 2, false}, {9, 2, true}, {9, 1, true}, {12, 2, false}, {15, 3, true}, {17, 2, true}};
+    for (const auto& c : cases) {
+        Studio st(5);
+        st.s().speedDivisor = c.speed;
+        st.startProject(office::deskRoom(c.seat));
+        st.room(office::deskRoom(c.seat)).workTotal = 1'000'000;
+        const int dev = st.developerAt(c.seat);
+        GameState alone = st.s();
+        const Seat& seat = st.s().seats[static_cast<std::size_t>(c.seat)];
+        const Sprite& screen = st.s().sprites[seat.computerSprite];
+        const Sprite& expected = alone.sprites[seat.computerSprite];
+        std::set<int> cells;
+        for (int f = 0; f < 40 * c.speed; ++f) {
+            st.personOf(dev).stress = 0;
+            st.frame();
+            stepSeatScreen(alone, c.seat);
+            const Seat& want = alone.seats[static_cast<std::size_t>(c.seat)];
+            ASSERT_EQ(seat.screenTick, want.screenTick) << "seat " << c.seat << " frame " << f;
+            ASSERT_EQ(seat.screenFrame, want.screenFrame) << "seat " << c.seat << " frame " << f;
+            ASSERT_EQ(std::tie(screen.x, screen.y, screen.srcX, screen.srcY),
+                      std::tie(expected.x, expected.y, expected.srcX, expected.srcY))
+                << "seat " << c.seat << " frame " << f;
+            cells.insert(screen.srcY);
+        }
+        EXPECT_EQ(cells.size(), c.animates ? 3u : 1u) << "seat " << c.seat;
+    }
 }
 
 TEST(DeskWork, DevelopersHintThatAThresholdIsNear) {

@@ -4,6 +4,7 @@
 #include "modal_helpers.h"
 #include "program.h"
 #include "ui/conversation_dialog.h"
+#include "ui/message_box.h"
 #include "ui/yes_no_dialog.h"
 
 #include <QAbstractButton>
@@ -64,6 +65,37 @@ TEST(Dialogs, HaveACaptionAndNoWindowButtons) {
     }
     static_cast<QDialog&>(conversation).accept();
     static_cast<QDialog&>(question).accept();
+}
+
+// A dialog asks the window manager for no frame at all and draws its own caption, so no manager can
+// add window buttons to it; the dialog is as wide as the caption needs, also when the caption grows.
+TEST(Dialogs, DrawTheirOwnCaptionAndAreWideEnoughForIt) {
+    test::Program p(test::Program::Start::NewGame);
+    ui::YesNoDialog question(*p.game, QStringLiteral("好吗？"));
+    question.setWindowTitle(QStringLiteral("宣传媒体　资金 1亿6200万0000円"));
+    question.show();
+    EXPECT_TRUE(question.windowFlags() & Qt::FramelessWindowHint);
+    QWidget* caption = question.captionBar();
+    ASSERT_TRUE(caption && caption->isVisible());
+    EXPECT_EQ(caption->width(), question.width() - 2);
+    EXPECT_GE(question.width(), question.captionWidth());
+    const int before = question.width();
+    question.setWindowTitle(QStringLiteral("α版完成　企划会议　——　第１开发室的开发内容决定了吗？请选择"));
+    EXPECT_GT(question.width(), before);
+    EXPECT_GE(question.width(), question.captionWidth());
+    EXPECT_EQ(question.minimumSize(), question.maximumSize()) << "still of one size";
+    static_cast<QDialog&>(question).accept();
+
+    // The system's boxes keep the window manager's title bar: it is as wide as their caption.
+    int width = 0, needed = 0;
+    test::whenModal("QMessageBox", [&](QWidget* box) {
+        width = box->width();
+        needed = ui::systemCaptionWidth(box->windowTitle(), box);
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+    });
+    ui::systemBox(&p.window, QMessageBox::Question, QStringLiteral("星砾工房ⅡDX"), QStringLiteral("好？"),
+                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    EXPECT_GE(width, needed);
 }
 
 TEST(Dialogs, AMinimisedDialogComesBackWithTheGame) {

@@ -276,6 +276,26 @@ TEST(EveryWindow, ToolWindowShowsEachPageAndBothPanels) {
     EXPECT_FALSE(tool->skillPanelShown());
 }
 
+// A game saved with the staff page up and nobody chosen (the headless runner's saves), or with an
+// employee who has left since, shows the company page rather than an empty staff page.
+TEST(EveryWindow, ToolWindowWithNobodyToShowShowsTheCompany) {
+    Program p;
+    auto* tool = qobject_cast<ui::ToolWindow*>(p.windows().window(WindowId::Tool)->widget());
+    ASSERT_TRUE(tool);
+    GameState& s = p.game->state;
+    int former = 0;
+    while (s.people[former].employed == 1) ++former;
+    for (const int person : {-1, former, s.people.count}) {
+        s.toolWindowPage = kToolPageStaff;
+        s.selectedPerson = person;
+        tool->refresh();
+        EXPECT_EQ(tool->shownPage(), kToolPageCompany) << "person " << person;
+    }
+    s.selectedPerson = s.company.roster[0];
+    tool->refresh();
+    EXPECT_EQ(tool->shownPage(), kToolPageStaff);
+}
+
 TEST(EveryWindow, HiringDialogCancelsAndHires) {
     Program p;
     whenModal("fGMSKoyou", [](QWidget* d) { clickButton(d, QStringLiteral("Command2")); });

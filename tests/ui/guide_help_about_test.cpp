@@ -2,6 +2,7 @@
 
 #include "core/beginner_stage.h"
 #include "core/messages.h"
+#include "dev/dev_tables.h"
 #include "game/new_game.h"
 #include "modal_helpers.h"
 #include "program.h"
@@ -18,12 +19,15 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace xl {
 namespace {
@@ -113,6 +117,62 @@ TEST_F(GuideTest, TheTitleScreenClosesTheGuideAndTheNextOneComesBackWhereItWasLe
     EXPECT_EQ(guide(p)->geometry().topLeft(), client);
 }
 
+// The guide never covers what its stage asks the player to click: here the first room's desk window,
+// put right under the guide's corner.
+TEST_F(GuideTest, StandsAsideFromWhatItsStageAsksFor) {
+    Program p;
+    chooseBeginnerMode(p);
+    answeringConversations([&] { StartNewGame(*p.game, "测试", true); });
+    p.window.enterGame();
+    ui::BeginnerGuideWindow* g = guide(p);
+    ASSERT_TRUE(g);
+    GameState& s = p.game->state;
+    s.devRooms[0].state = kRoomGame;
+    auto* desk = qobject_cast<QMdiSubWindow*>(p.windows().open(WindowId::DeskWindow1));
+    ASSERT_TRUE(desk);
+    const QPoint under = desk->parentWidget()->mapFromGlobal(g->frameGeometry().center());
+    desk->move(under - QPoint(desk->width() / 2, desk->height() / 2));
+    ASSERT_TRUE(g->frameGeometry().intersects(QRect(desk->mapToGlobal(QPoint(0, 0)), desk->size())));
+
+    s.beginnerStage = kGuideShipFromDesk;
+    auto clear = [&] {
+        const std::vector<QRect> targets = g->stageTargets();
+        return !targets.empty() && std::none_of(targets.begin(), targets.end(), [&](const QRect& t) {
+            return t.intersects(g->frameGeometry());
+        });
+    };
+    EXPECT_TRUE(test::waitUntil(clear));
+    // Once the stage asks for nothing there, it goes back to its corner.
+    s.beginnerStage = kGuideConfirmRelease;
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QRect main = p.window.frameGeometry();
+        return g->frameGeometry().right() > main.right() && g->frameGeometry().bottom() > main.bottom();
+    }));
+}
+
+// The guide the player moved comes back beside the main window as it was left, wherever the main
+// window stands and however large it is then; never off the screen.
+TEST_F(GuideTest, ComesBackBesideTheMainWindowWhereverThatStandsNow) {
+    Program p;
+    chooseBeginnerMode(p);
+    answeringConversations([&] { StartNewGame(*p.game, "测试", true); });
+    p.window.enterGame();
+    QPointer<ui::BeginnerGuideWindow> g = guide(p);
+    ASSERT_TRUE(g);
+    auto corner = [&] { return p.window.frameGeometry().bottomRight(); };
+    g->move(corner() - QPoint(300, 200));
+    const QPoint fromCorner = g->frameGeometry().topLeft() - corner();
+    answeringConversations([&] { ReturnToTitle(*p.game); });
+    ASSERT_TRUE(test::waitUntil([&] { return !g; }));
+
+    // A smaller main window elsewhere on the screen.
+    p.window.resize(p.window.size() - QSize(120, 90));
+    p.window.move(p.window.pos() + QPoint(-40, -30));
+    chooseBeginnerMode(p);
+    ASSERT_TRUE(guide(p));
+    EXPECT_EQ(guide(p)->frameGeometry().topLeft() - corner(), fromCorner);
+}
+
 TEST_F(GuideTest, NormalModeClosesAGuideLeftOpen) {
     Program p;
     chooseBeginnerMode(p);
@@ -167,6 +227,18 @@ TEST(HelpWindow, PagesThroughEveryTopicAndBackWithoutStoppingTheGame) {
     ASSERT_TRUE(address);
     EXPECT_TRUE(address->isReadOnly());
     EXPECT_EQ(address->text(), qs(ui::kGameWebAddress));
+}
+
+TEST(HelpWindow, StaysAboveTheMainWindowAsItsToolWindow) {
+    Program p(Program::Start::NewGame);
+    p.window.action(QStringLiteral("mHelpHelp"))->trigger();
+    QWidget* help = p.windows().floating(WindowId::Help);
+    ASSERT_TRUE(help);
+    // A tool window of the main window: window managers keep it above its main window when the
+    // player clicks back into the game.
+    EXPECT_EQ(help->windowType(), Qt::Tool);
+    EXPECT_EQ(help->parentWidget(), &p.window);
+    EXPECT_TRUE(help->windowFlags() & Qt::WindowCloseButtonHint) << "help closes with its close box";
 }
 
 TEST(HelpWindow, TheStripIconBringsBackTheOneWindowWhichOutlivesTheGame) {

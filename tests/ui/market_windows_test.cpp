@@ -11,13 +11,17 @@
 #include "ui/dev/own_titles_window.h"
 #include "ui/dev/sales_chart_window.h"
 #include "ui/dev/title_sales_window.h"
+#include "ui/list_window.h"
+#include "ui/main_window.h"
 #include "ui/staff/contract_dialogs.h"
 #include "ui/staff/person_widgets.h"
 #include "ui/window_host.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +182,45 @@ TEST(MarketWindows, AGraduateIsHiredFromTheContractWindow) {
         RunContractWindow(*p.game);
     });
     EXPECT_EQ(s.people[graduate].employed, 1);
+}
+
+// Every text the open windows show, their captions and list rows included.
+QStringList shownTexts(test::Program& p) {
+    QStringList texts = {p.window.windowTitle()};
+    for (QLabel* l : p.window.findChildren<QLabel*>()) texts << l->text();
+    for (QMdiSubWindow* w : p.window.mdiArea()->subWindowList()) {
+        texts << w->windowTitle();
+        for (ui::RowList* list : w->findChildren<ui::RowList*>())
+            for (int r = 0; r < list->rowCount(); ++r)
+                for (int c = 0; c < list->columnCount(); ++c) texts << list->text(r, c);
+        for (ui::ChartRows* chart : w->findChildren<ui::ChartRows*>())
+            for (const ui::ChartRows::Row& row : chart->rows()) texts << row.sold;
+    }
+    return texts;
+}
+
+TEST(MarketWindows, EveryMoneyTextFollowsTheNumberStyle) {
+    Program p;
+    const int t = p.release("第一作", 1'234'567);
+    p.s().company.funds = 162'000'000;
+    p.s().zishaRefresh[0] = 1;
+    p.s().selectedTitle = t;
+    for (const WindowId id : {WindowId::SalesChart, WindowId::TitleSales}) p.windows().open(id);
+    auto refreshAll = [&] {
+        for (auto* list : p.window.findChildren<ui::ListWindow*>()) list->refresh();
+        p.windows().content<ui::TitleSalesWindow>(WindowId::TitleSales)->refresh();
+    };
+    // Money in the 万 style: 123万4567, 1亿6200万0000 …
+    const QRegularExpression tenThousands(QStringLiteral("\\d[万亿]\\d{4}"));
+    refreshAll();
+    ASSERT_FALSE(shownTexts(p).filter(tenThousands).isEmpty()) << "the windows show money to begin with";
+
+    p.window.action(QStringLiteral("mMoneyComma"))->trigger();
+    EXPECT_TRUE(test::waitUntil([&] {
+        refreshAll();
+        return shownTexts(p).filter(tenThousands).isEmpty();
+    })) << shownTexts(p).filter(tenThousands).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(shownTexts(p).filter(QStringLiteral("1,234,567")).isEmpty());
 }
 
 } // namespace

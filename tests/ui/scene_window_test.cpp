@@ -1,5 +1,9 @@
+#include "core/asset_names.h"
+#include "office/office_layout.h"
 #include "office/office_scene.h"
 #include "office/office_sprites.h"
+#include "office/office_step.h"
+#include "scripted_ui.h"
 #include "ui/office/scene_compositor.h"
 
 #include <QImage>
@@ -7,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace xl {
@@ -72,6 +77,40 @@ TEST(SceneCompositor, DoubledZoomStretchesTheTopLeftQuarter) {
     for (auto [x, y] : {std::pair{22, 42}, {23, 43}, {22, 43}, {23, 42}}) EXPECT_EQ(window.pixel(x, y), kRed);
     EXPECT_EQ(window.pixel(20, 40), kFloor);
     EXPECT_EQ(window.pixel(465, 289), kFloor) << "the whole window is covered by the doubled quarter";
+}
+
+// The first room's board with a figure seated at the back desk behind it, and the skill clock of the
+// front desk over the board's percentage: the figure's head and the percentage stay in sight.
+TEST(SceneCompositor, HeadsBehindABoardAndTheRoomsPercentageStayInSight) {
+    auto t = test::newTestGame(3);
+    GameState& s = t->game->state;
+    showRoomBoard(s, 0, RoomBoard{.state = 1, .phase = 1, .percent = 42});
+    const int back = 2;
+    Walker& w = s.walkers[back];
+    w.useOffset = 1, w.offsetX = 4, w.offsetY = 4;
+    placeSprite(s.sprites[back], 152, 108); // seat 8, as a seated developer's figure stands
+    updateFigureSprite(s, back);
+    const int clock = s.seats[9].bubbleSprite;
+    setSpriteCell(s.sprites[clock], assets::kSkillIcon);
+    placeSprite(s.sprites[clock], office::kSeats[9].skill.x - 5, office::kSeats[9].skill.y - 20);
+    const DevRoom& room = s.devRooms[0];
+    ASSERT_LT(s.sprites[back].depth, s.sprites[room.boardSprite].depth) << "the figure sits behind the board";
+    buildDrawOrder(s);
+
+    const std::vector<ui::SceneCompositor::Piece> order = ui::SceneCompositor::readableOrder(s);
+    auto at = [&](ui::SceneCompositor::Piece piece) {
+        return std::find(order.begin(), order.end(), piece) - order.begin();
+    };
+    const auto end = static_cast<std::ptrdiff_t>(order.size());
+    const auto figure = at({back}), head = at({back, assets::kSeatedShoulderRow}),
+               board = at({room.boardSprite}), lamp = at({s.roomLamps[0].lampSprite}),
+               gauge = at({room.gaugeSprite}), icon = at({clock});
+    for (const auto k : {figure, head, board, lamp, gauge, icon}) ASSERT_LT(k, end);
+    EXPECT_LT(figure, board) << "the body stays behind the board";
+    EXPECT_GT(head, board);
+    EXPECT_GT(head, lamp);
+    EXPECT_GT(gauge, icon) << "the percentage is read over the clock";
+    EXPECT_EQ(std::count_if(order.begin(), order.end(), [&](const auto& p) { return p.id == back; }), 2);
 }
 
 } // namespace

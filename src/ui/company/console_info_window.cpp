@@ -3,11 +3,6 @@
 #include "company/licences.h"
 #include "ui/staff/person_widgets.h"
 
-#include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
-
 namespace xl::ui {
 
 namespace {
@@ -25,50 +20,23 @@ const std::vector<RowList::Column> kColumns = {
 
 } // namespace
 
-ConsoleInfoWindow::ConsoleInfoWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-    setObjectName(QStringLiteral("fGMGameHardInfo"));
+ConsoleInfoWindow::ConsoleInfoWindow(Game& game, QWidget* parent)
+    : ListWindow(QStringLiteral("fGMGameHardInfo"), {kWidth, kHeight}, parent), game_(game) {
     setWindowTitle(QStringLiteral("游戏机信息"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(250, 245, 230));
-    setPalette(pal);
-
-    auto* heads = new QWidget(this);
-    heads->setFixedHeight(17);
-    auto head = [heads](const QString& text, const RowList::Column& c) {
-        auto* l = new QLabel(text, heads);
-        l->setStyleSheet(QStringLiteral("color:#6b5a3e;"));
-        l->adjustSize();
-        l->move(c.align & Qt::AlignRight ? c.x + c.width - l->width() : c.x, 0);
-    };
-    head(QStringLiteral("游戏机"), kColumns[0]);
-    head(QStringLiteral("许可"), kColumns[1]);
-    head(QStringLiteral("普及台数"), kColumns[2]);
-    head(QStringLiteral("制造商"), kColumns[3]);
+    QWidget* heads = headStrip(17);
+    const char* titles[] = {"游戏机", "许可", "普及台数", "制造商"};
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        const RowList::Column& col = kColumns[c];
+        const bool right = (col.align & Qt::AlignRight) != 0;
+        head(heads, QString::fromUtf8(titles[c]), right ? col.x + col.width : col.x, 0,
+             right ? Qt::AlignRight : Qt::AlignLeft);
+    }
 
     list_ = new RowList(kColumns);
     list_->setObjectName(QStringLiteral("ConsoleRows"));
     list_->setExtraHeight(11);
-    auto* area = new QScrollArea(this);
-    area->setWidget(list_);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setFrameShape(QFrame::NoFrame);
-    area->verticalScrollBar()->setSingleStep(15);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(1);
-    layout->addWidget(heads);
-    layout->addWidget(area, 1);
-
-    timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, &ConsoleInfoWindow::refresh);
-    timer_.start();
-    refresh();
-}
-
-QSize ConsoleInfoWindow::sizeHint() const {
-    return {kWidth, kHeight};
+    layOut(QString(), heads, list_, 15);
+    startRefresh();
 }
 
 void ConsoleInfoWindow::refresh() {

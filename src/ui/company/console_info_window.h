@@ -3,26 +3,22 @@
 // use and the maker, following the game on its 100 ms timer.
 
 #include "core/game.h"
-
-#include <QTimer>
-#include <QWidget>
+#include "ui/list_window.h"
 
 namespace xl::ui {
 
 class RowList;
 
-class ConsoleInfoWindow : public QWidget {
+class ConsoleInfoWindow : public ListWindow {
     Q_OBJECT
 public:
     explicit ConsoleInfoWindow(Game& game, QWidget* parent = nullptr);
 
-    void refresh(); // one timer tick; public for tests
+    void refresh() override;
     RowList* list() const { return list_; }
-    QSize sizeHint() const override;
 
 private:
     Game& game_;
-    QTimer timer_;
     RowList* list_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/dev/advertising_dialog.h"
 
+#include "ui/command_row.h"
 #include "ui/dev/dev_widgets.h"
 
 #include <QHBoxLayout>
@@ -29,22 +30,15 @@ AdvertisingDialog::AdvertisingDialog(Game& game, AdvertisingWindow& model, QWidg
         decide();
     });
 
-    auto* decideButton = new QPushButton(QStringLiteral("决定"), this);
-    decideButton->setObjectName(QStringLiteral("Command1"));
-    auto* cancelButton = new QPushButton(QStringLiteral("取消"), this);
-    cancelButton->setObjectName(QStringLiteral("Command2"));
-    connect(decideButton, &QPushButton::clicked, this, &AdvertisingDialog::decide);
-    connect(cancelButton, &QPushButton::clicked, this, &AdvertisingDialog::cancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(decideButton);
-    buttons->addWidget(cancelButton);
+    const CommandRow buttons = commandRow(this);
+    connect(buttons.action, &QPushButton::clicked, this, &AdvertisingDialog::decide);
+    connect(buttons.cancel, &QPushButton::clicked, this, &AdvertisingDialog::cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->addWidget(columnHeads(columns, {QStringLiteral("媒体"), QStringLiteral("费用")}, this));
     layout->addWidget(scrollingList(list_, 6, this));
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     refresh();
 }
 

@@ -2,11 +2,7 @@
 
 #include "ui/staff/person_widgets.h"
 
-#include <QLabel>
 #include <QMouseEvent>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace xl::ui {
 
@@ -26,51 +22,20 @@ constexpr int kStockColumn = 3;
 
 } // namespace
 
-OwnTitlesWindow::OwnTitlesWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game), model_(game) {
-    setObjectName(QStringLiteral("fGMZisha"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(250, 245, 230));
-    setPalette(pal);
-
-    auto* header = new QLabel(QStringLiteral("== 自社发售的游戏软件 =="), this);
-    header->setAlignment(Qt::AlignCenter);
-    header->setStyleSheet(QStringLiteral("color:#6b5a3e;"));
-    auto* heads = new QWidget(this);
-    heads->setFixedHeight(16);
+OwnTitlesWindow::OwnTitlesWindow(Game& game, QWidget* parent)
+    : ListWindow(QStringLiteral("fGMZisha"), {kWidth, kHeight}, parent), game_(game), model_(game) {
+    QWidget* heads = headStrip(16);
     const char* titles[] = {"软件名", "定价", "发售份数", "库存份数"};
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        auto* l = new QLabel(QString::fromUtf8(titles[c]), heads);
-        l->setStyleSheet(QStringLiteral("color:#6b5a3e;"));
-        l->setAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-        l->setGeometry(kColumns[c].x + 2, 0, kColumns[c].width, 16);
-    }
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        head(heads, QString::fromUtf8(titles[c]), kColumns[c].x + 2, kColumns[c].width,
+             c == 0 ? Qt::AlignLeft : Qt::AlignRight);
 
     list_ = new RowList(kColumns);
     list_->setObjectName(QStringLiteral("TitleRows"));
     list_->installEventFilter(this);
     connect(list_, &RowList::rowDoubleClicked, this, [this](int row) { model_.openDetails(row); });
-    auto* area = new QScrollArea(this);
-    area->setWidget(list_);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setFrameShape(QFrame::NoFrame);
-    area->verticalScrollBar()->setSingleStep(RowList::kRowHeight);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(1);
-    layout->addWidget(header);
-    layout->addWidget(heads);
-    layout->addWidget(area, 1);
-
-    timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, &OwnTitlesWindow::refresh);
-    timer_.start();
-    refresh();
-}
-
-QSize OwnTitlesWindow::sizeHint() const {
-    return {kWidth, kHeight};
+    layOut(QStringLiteral("== 自社发售的游戏软件 =="), heads, list_, RowList::kRowHeight);
+    startRefresh();
 }
 
 bool OwnTitlesWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -109,11 +74,7 @@ void OwnTitlesWindow::refresh() {
         list_->setText(r, 3, QString::fromStdString(row.stock), QColor(0, 0, 160));
     }
     list_->setHighlight(rows.empty() ? -1 : model_.selectedRow());
-    const QString caption = QString::fromStdString(model_.caption());
-    if (windowTitle() != caption) {
-        setWindowTitle(caption);
-        if (QWidget* frame = parentWidget()) frame->setWindowTitle(caption);
-    }
+    showCaption(QString::fromStdString(model_.caption()));
 }
 
 } // namespace xl::ui

@@ -3,25 +3,22 @@
 // other windows act on, a double click opens its sales window, a click on its stock reships it.
 
 #include "dev/own_titles.h"
-
-#include <QTimer>
-#include <QWidget>
+#include "ui/list_window.h"
 
 namespace xl::ui {
 
 class RowList;
 
-class OwnTitlesWindow : public QWidget {
+class OwnTitlesWindow : public ListWindow {
     Q_OBJECT
 public:
     explicit OwnTitlesWindow(Game& game, QWidget* parent = nullptr);
 
-    void refresh(); // one timer tick; public for tests
+    void refresh() override;
     RowList* list() const { return list_; }
     const OwnTitlesModel& model() const { return model_; }
     // A press at x inside a row: the stock column reships, the rest selects.
     void pressRow(int row, int x);
-    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,7 +26,6 @@ protected:
 private:
     Game& game_;
     OwnTitlesModel model_;
-    QTimer timer_;
     RowList* list_ = nullptr;
 };
 

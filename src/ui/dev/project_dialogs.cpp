@@ -1,6 +1,7 @@
 #include "ui/dev/project_dialogs.h"
 
 #include "core/messages.h"
+#include "ui/command_row.h"
 #include "ui/dev/dev_widgets.h"
 #include "ui/window_views.h"
 
@@ -128,12 +129,10 @@ ProjectSetupDialog::ProjectSetupDialog(Game& game, ProjectSetupWindow& model, QW
     totalWork_->setMinimumWidth(120);
     totalCost_->setMinimumWidth(120);
 
-    meeting_ = new QPushButton(QStringLiteral("企划会议"), this);
-    meeting_->setObjectName(QStringLiteral("Command1"));
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    const CommandRow buttons = commandRow(this, QStringLiteral("企划会议"));
+    meeting_ = buttons.action;
     connect(meeting_, &QPushButton::clicked, this, &ProjectSetupDialog::confirm);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
@@ -164,11 +163,7 @@ ProjectSetupDialog::ProjectSetupDialog(Game& game, ProjectSetupWindow& model, QW
     right->addStretch();
     right->addLayout(sums);
     right->addSpacing(8);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(meeting_);
-    buttons->addWidget(cancel);
-    right->addLayout(buttons);
+    right->addLayout(buttons.layout);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);

@@ -1,5 +1,6 @@
 #include "ui/dev/release_dialogs.h"
 
+#include "ui/command_row.h"
 #include "ui/dev/dev_widgets.h"
 
 #include <QGridLayout>
@@ -146,23 +147,16 @@ ReleaseDialog::ReleaseDialog(Game& game, ReleaseWindow& model, QWidget* parent)
     nameRow->addWidget(new QLabel(QStringLiteral("游戏标题"), this));
     nameRow->addWidget(name_, 1);
 
-    auto* decide = new QPushButton(QStringLiteral("决定"), this);
-    decide->setObjectName(QStringLiteral("Command1"));
-    auto* cancelButton = new QPushButton(QStringLiteral("取消"), this);
-    cancelButton->setObjectName(QStringLiteral("Command2"));
-    connect(decide, &QPushButton::clicked, this, &ReleaseDialog::confirm);
-    connect(cancelButton, &QPushButton::clicked, this, &ReleaseDialog::cancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(decide);
-    buttons->addWidget(cancelButton);
+    const CommandRow buttons = commandRow(this);
+    connect(buttons.action, &QPushButton::clicked, this, &ReleaseDialog::confirm);
+    connect(buttons.cancel, &QPushButton::clicked, this, &ReleaseDialog::cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->addLayout(nameRow);
     layout->addSpacing(4);
     layout->addWidget(makeSheet(model_));
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     refresh();
 }
 
@@ -200,16 +194,9 @@ ReshipmentDialog::ReshipmentDialog(Game& game, ReshipmentWindow& model, QWidget*
     auto* price = new QLabel(QStringLiteral("游戏软件定价  ") + qs(model_->sheet().price), this);
     price->setObjectName(QStringLiteral("LabelTitlePrice"));
 
-    auto* decide = new QPushButton(QStringLiteral("决定"), this);
-    decide->setObjectName(QStringLiteral("Command1"));
-    auto* cancelButton = new QPushButton(QStringLiteral("取消"), this);
-    cancelButton->setObjectName(QStringLiteral("Command2"));
-    connect(decide, &QPushButton::clicked, this, &ReshipmentDialog::confirm);
-    connect(cancelButton, &QPushButton::clicked, this, &ReshipmentDialog::cancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(decide);
-    buttons->addWidget(cancelButton);
+    const CommandRow buttons = commandRow(this);
+    connect(buttons.action, &QPushButton::clicked, this, &ReshipmentDialog::confirm);
+    connect(buttons.cancel, &QPushButton::clicked, this, &ReshipmentDialog::cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
@@ -217,7 +204,7 @@ ReshipmentDialog::ReshipmentDialog(Game& game, ReshipmentWindow& model, QWidget*
     layout->addWidget(price);
     layout->addSpacing(4);
     layout->addWidget(makeSheet(model_));
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     refresh();
 }
 

@@ -4,12 +4,9 @@
 #include "dev/market_list.h"
 #include "dev/sales.h"
 
-#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -69,53 +66,19 @@ void ChartRows::paintEvent(QPaintEvent* e) {
     }
 }
 
-SalesChartWindow::SalesChartWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-    setObjectName(QStringLiteral("fGMRank100"));
+SalesChartWindow::SalesChartWindow(Game& game, QWidget* parent)
+    : ListWindow(QStringLiteral("fGMRank100"), {kWidth, kHeight}, parent), game_(game) {
     setWindowTitle(QStringLiteral("软件销售排名前100名"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(250, 245, 230));
-    setPalette(pal);
-
-    auto* header = new QLabel(QStringLiteral("== 排名前100位的已发售游戏软件 =="), this);
-    header->setAlignment(Qt::AlignCenter);
-    header->setStyleSheet(QStringLiteral("color:#6b5a3e;"));
-    auto* heads = new QWidget(this);
-    heads->setFixedHeight(16);
-    auto head = [heads](const QString& text, int x, int width, Qt::Alignment align) {
-        auto* l = new QLabel(text, heads);
-        l->setStyleSheet(QStringLiteral("color:#6b5a3e;"));
-        l->setAlignment(align | Qt::AlignVCenter);
-        l->setGeometry(x, 0, width, 16);
-    };
-    head(QStringLiteral("软件名"), kNameX + 2, 80, Qt::AlignLeft);
-    head(QStringLiteral("发售份数"), kSoldRight - 70 + 2, 70, Qt::AlignRight);
-    head(QStringLiteral("会社名"), kCompanyX + 2, 80, Qt::AlignLeft);
+    QWidget* heads = headStrip(16);
+    head(heads, QStringLiteral("软件名"), kNameX + 2, 80, Qt::AlignLeft);
+    head(heads, QStringLiteral("发售份数"), kSoldRight - 70 + 2, 70, Qt::AlignRight);
+    head(heads, QStringLiteral("会社名"), kCompanyX + 2, 80, Qt::AlignLeft);
 
     rows_ = new ChartRows;
     rows_->setObjectName(QStringLiteral("ChartRows"));
-    auto* area = new QScrollArea(this);
-    area->setWidget(rows_);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* area = layOut(QStringLiteral("== 排名前100位的已发售游戏软件 =="), heads, rows_, kRowHeight);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setFrameShape(QFrame::NoFrame);
-    area->verticalScrollBar()->setSingleStep(kRowHeight);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(1);
-    layout->addWidget(header);
-    layout->addWidget(heads);
-    layout->addWidget(area, 1);
-
-    timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, &SalesChartWindow::refresh);
-    timer_.start();
-    refresh();
-}
-
-QSize SalesChartWindow::sizeHint() const {
-    return {kWidth, kHeight};
+    startRefresh();
 }
 
 void SalesChartWindow::refresh() {

@@ -3,8 +3,8 @@
 // company's own titles in red. It follows the game on its 100 ms timer.
 
 #include "core/game.h"
+#include "ui/list_window.h"
 
-#include <QTimer>
 #include <QWidget>
 
 namespace xl::ui {
@@ -29,18 +29,16 @@ private:
     std::vector<Row> rows_;
 };
 
-class SalesChartWindow : public QWidget {
+class SalesChartWindow : public ListWindow {
     Q_OBJECT
 public:
     explicit SalesChartWindow(Game& game, QWidget* parent = nullptr);
 
-    void refresh(); // one timer tick; public for tests
+    void refresh() override;
     ChartRows* rows() const { return rows_; }
-    QSize sizeHint() const override;
 
 private:
     Game& game_;
-    QTimer timer_;
     ChartRows* rows_ = nullptr;
 };
 

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <vector>
+
 class QPainter;
 
 namespace xl::ui {
@@ -28,6 +30,16 @@ public:
     void present(QPainter& painter, const GameState& state, QSize client) const;
 
     const QImage& buffer() const { return buffer_; }
+
+    // What is drawn, in order: a sprite whole, or only the top `rows` of its cell.
+    struct Piece {
+        int id;
+        int rows = 0;
+        bool operator==(const Piece&) const = default;
+    };
+    // The draw list's order, with what the player must read kept in sight: the heads of figures seated
+    // behind a room board come again over it, and the rooms' percentages over the desks' icons.
+    static std::vector<Piece> readableOrder(const GameState& state);
 
 private:
     QImage background_, colour_, mask_;

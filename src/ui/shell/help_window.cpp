@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -82,7 +83,9 @@ QWidget* blockWidget(const HelpBlock& b, QWidget* parent) {
 } // namespace
 
 HelpWindow::HelpWindow(Game& game, QWidget* parent) : QWidget(parent) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A tool window of the main window, as the guide is: it stays above the game when the player
+    // clicks back into it, and goes with the main window.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("帮助"));
 
@@ -215,9 +218,20 @@ void HelpWindow::showEvent(QShowEvent* e) {
     if (placed_) return;
     placed_ = true;
     // Opens over the middle of the main window; afterwards it stays where the player puts it.
-    if (const QWidget* main = ModalDialog::mainWindow(); main && main->isVisible() && !main->isMinimized())
-        move(main->frameGeometry().center() -
-             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    const QWidget* main = ModalDialog::mainWindow();
+    if (!main || !main->isVisible() || main->isMinimized()) return;
+    QRect frame(main->frameGeometry().center() -
+                    QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2),
+                frameGeometry().size());
+    // Wholly on the screen, even beside a main window near its edge.
+    if (const QScreen* screen = main->screen()) {
+        const QRect avail = screen->availableGeometry();
+        frame.moveLeft(std::clamp(frame.left(), avail.left(),
+                                  std::max(avail.left(), avail.right() + 1 - frame.width())));
+        frame.moveTop(
+            std::clamp(frame.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height())));
+    }
+    move(frame.topLeft());
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,11 +1,19 @@
 #pragma once
 // fGMKaiwaC, the beginner mode's guide: a small window above the game whose portrait talks while the
 // stage's text types itself out. A click completes or advances the text; only the game closes it.
+//
+// It keeps to the main window's lower right corner, or to where the player put it beside the main
+// window, wholly on the screen, and it stands aside from whatever its stage asks the player to click.
 
 #include "staff/beginner_guide.h"
 
+#include <QElapsedTimer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 class QLabel;
 
@@ -24,6 +32,8 @@ public:
     void advance();
     // The next guide opens at the main window's corner again, as at the start of the program; for tests.
     static void forgetPosition();
+    // On the screen, what the current stage asks the player to click: windows and places in the scene.
+    std::vector<QRect> stageTargets() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -34,18 +44,23 @@ protected:
 
 private:
     void refresh();
-    void placeAtCorner();
+    // To its place beside the main window, or aside from what the stage asks for.
+    void place();
+    QPoint homePlace() const;
 
+    Game& game_;
     BeginnerGuideModel model_;
     QTimer typer_;
+    QTimer watch_; // the windows of a stage open and move: the guide looks where they are
     QLabel* face_ = nullptr;
     ShadowLabel* text_ = nullptr;
     int shownFrame_ = -1;
     bool placed_ = false;
-    // Until the player moves it, the guide keeps to the main window's corner, which moves when a game
-    // starts and the main window takes its in-game size.
-    bool followsMain_ = true;
-    QPoint cornerPlace_;
+    // Where the guide stands from the main window's lower right corner (frame to frame): the corner
+    // place until the player moves it. It keeps that place as the main window moves and grows.
+    std::optional<QPoint> offset_;
+    QPoint placedAt_;
+    QElapsedTimer placedWhen_;
 };
 
 } // namespace xl::ui

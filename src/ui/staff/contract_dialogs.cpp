@@ -1,6 +1,7 @@
 #include "ui/staff/contract_dialogs.h"
 
 #include "core/money_text.h"
+#include "ui/command_row.h"
 #include "ui/staff/person_widgets.h"
 
 #include <QApplication>
@@ -35,20 +36,6 @@ QPixmap checkBox(bool on) {
     return pm;
 }
 
-// Name, Lv., fun, graphics, music, originality, accuracy, contract fee.
-std::vector<RowList::Column> listColumns(int feeWidth) {
-    return {
-        {2, 96},
-        {100, 34},
-        {136, 24, Qt::AlignRight},
-        {162, 24, Qt::AlignRight},
-        {188, 24, Qt::AlignRight},
-        {214, 24, Qt::AlignRight},
-        {240, 24, Qt::AlignRight},
-        {272, feeWidth, Qt::AlignRight},
-    };
-}
-
 constexpr int kVisibleRows = 14;
 
 } // namespace
@@ -59,53 +46,18 @@ RenewalDialog::RenewalDialog(Game& game, RenewalWindowModel& model, QWidget* par
     setWindowTitle(QString::fromStdString(model_->caption()));
     const GameState& s = game.state;
 
-    std::vector<QString> fees;
-    const QFontMetrics fm(font());
-    int feeWidth = fm.horizontalAdvance(QStringLiteral("合约金"));
-    for (const int person : model_->people()) {
-        fees.push_back(money(s, s.people[person].contractFee));
-        feeWidth = std::max(feeWidth, fm.horizontalAdvance(fees.back()));
-    }
-    const std::vector<RowList::Column> columns = listColumns(feeWidth + 4);
-
-    auto* heads = new QWidget(this);
-    heads->setFixedHeight(18);
-    auto head = [heads](const QString& text, int x) {
-        auto* l = new QLabel(text, heads);
-        l->move(x, 1);
-        return l;
-    };
-    head(QStringLiteral("继续"), 0);
     const int listX = 30;
-    head(QStringLiteral("社员名"), listX + columns[0].x);
-    head(QStringLiteral("等级"), listX + columns[1].x);
-    for (int k = 0; k < 5; ++k) {
-        auto* icon = new QLabel(heads);
-        icon->setPixmap(abilityIcon(k));
-        icon->move(listX + columns[static_cast<std::size_t>(k) + 2].x + 10, 2);
-    }
-    QLabel* feeHead = head(QStringLiteral("合约金"), 0);
-    feeHead->adjustSize();
-    feeHead->move(listX + columns[7].x + columns[7].width - feeHead->width(), 1);
-    heads->setFixedWidth(listX + columns.back().x + columns.back().width + 4);
+    const FeeList people = feeList(s, model_->people(), this, listX);
+    QWidget* heads = people.heads;
+    (new QLabel(QStringLiteral("继续"), heads))->move(0, 1);
 
     // The 继续 boxes and the rows side by side, scrolled together.
     checks_ = new RowList({{6, 16, Qt::AlignCenter}});
     checks_->setObjectName(QStringLiteral("ContinueBoxes"));
-    list_ = new RowList(columns);
+    list_ = people.rows;
     list_->setObjectName(QStringLiteral("RenewalRows"));
-    list_->setKeyboardSelection(true);
     const int rows = model_->rowCount();
     checks_->setRowCount(rows);
-    list_->setRowCount(rows);
-    for (int r = 0; r < rows; ++r) {
-        const StaffMember& p = s.people[model_->people()[static_cast<std::size_t>(r)]];
-        list_->setText(r, 0, QString::fromStdString(p.name));
-        list_->setText(r, 1, QStringLiteral("Lv.%1").arg(p.level));
-        const double abilities[] = {p.fun, p.graphics, p.music, p.originality, p.accuracy};
-        for (int k = 0; k < 5; ++k) list_->setText(r, k + 2, number(abilities[k]));
-        list_->setText(r, 7, fees[static_cast<std::size_t>(r)]);
-    }
     auto* both = new QWidget;
     auto* bothLayout = new QHBoxLayout(both);
     bothLayout->setContentsMargins(0, 0, 0, 0);
@@ -142,19 +94,15 @@ RenewalDialog::RenewalDialog(Game& game, RenewalWindowModel& model, QWidget* par
     panel_ = new PersonPanel({.originality = QString::fromUtf8(PersonPanel::kOriginality)}, this);
     panel_->setFixedWidth(236);
 
-    auto* decideButton = new QPushButton(QStringLiteral("决定"), this);
-    decideButton->setObjectName(QStringLiteral("Command1"));
-    decideButton->setMinimumWidth(88);
-    connect(decideButton, &QPushButton::clicked, this, &RenewalDialog::decide);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(decideButton);
+    const CommandRow buttons = commandRow(this, QStringLiteral("决定"), WithCancel::No);
+    buttons.action->setMinimumWidth(88);
+    connect(buttons.action, &QPushButton::clicked, this, &RenewalDialog::decide);
 
     auto* left = new QVBoxLayout;
     left->addWidget(heads);
     left->addWidget(area);
     left->addLayout(sums);
-    layOutPersonPicker(this, left, panel_, buttons);
+    layOutPersonPicker(this, left, panel_, buttons.layout);
 
     showChecks();
     pickRow(0);

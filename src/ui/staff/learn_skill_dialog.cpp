@@ -1,5 +1,6 @@
 #include "ui/staff/learn_skill_dialog.h"
 
+#include "ui/command_row.h"
 #include "ui/staff/person_widgets.h"
 
 #include <QHBoxLayout>
@@ -92,17 +93,11 @@ LearnSkillDialog::LearnSkillDialog(Game& game, LearnSkillWindow& window, QWidget
     foot->addWidget(experience);
     foot->addStretch();
 
-    learn_ = new QPushButton(QStringLiteral("学习"), this);
-    learn_->setObjectName(QStringLiteral("Command1"));
+    const CommandRow buttons = commandRow(this, QStringLiteral("学习"));
+    learn_ = buttons.action;
     learn_->setEnabled(window_->learnEnabled());
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
     connect(learn_, &QPushButton::clicked, this, &LearnSkillDialog::learn);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(learn_);
-    buttons->addWidget(cancel);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -111,7 +106,7 @@ LearnSkillDialog::LearnSkillDialog(Game& game, LearnSkillWindow& window, QWidget
     layout->addWidget(listArea_);
     layout->addWidget(description_);
     layout->addLayout(foot);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     pickRow(window_->selectedRow());
     list_->setFocus();

@@ -1,8 +1,10 @@
 #include "ui/staff/person_widgets.h"
 
+#include "core/money_text.h"
 #include "staff/people.h"
 #include "ui/assets.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -480,6 +482,55 @@ PersonView personView(const GameState& s, int person) {
     v.talentShare = p.talent / 100;
     v.skills = skillLines(s, p);
     return v;
+}
+
+FeeList feeList(const GameState& s, const std::vector<int>& people, QWidget* parent, int offset) {
+    const QFontMetrics fm(parent->font());
+    std::vector<QString> fees;
+    int feeWidth = fm.horizontalAdvance(QStringLiteral("合约金"));
+    for (const int person : people) {
+        fees.push_back(QString::fromStdString(MoneyText(s.people[person].contractFee, s.moneyFormat)) +
+                       QStringLiteral("円"));
+        feeWidth = std::max(feeWidth, fm.horizontalAdvance(fees.back()));
+    }
+    FeeList f;
+    f.columns = {
+        {2, 96},
+        {100, 34},
+        {136, 24, Qt::AlignRight},
+        {162, 24, Qt::AlignRight},
+        {188, 24, Qt::AlignRight},
+        {214, 24, Qt::AlignRight},
+        {240, 24, Qt::AlignRight},
+        {272, feeWidth + 4, Qt::AlignRight},
+    };
+    const RowList::Column& fee = f.columns.back();
+
+    f.heads = new QWidget(parent);
+    f.heads->setFixedSize(offset + fee.x + fee.width + 4, 18);
+    (new QLabel(QStringLiteral("社员名"), f.heads))->move(offset + f.columns[0].x, 1);
+    (new QLabel(QStringLiteral("等级"), f.heads))->move(offset + f.columns[1].x, 1);
+    for (int k = 0; k < 5; ++k) {
+        auto* icon = new QLabel(f.heads);
+        icon->setPixmap(abilityIcon(k));
+        icon->move(offset + f.columns[static_cast<std::size_t>(k) + 2].x + 10, 2);
+    }
+    auto* feeHead = new QLabel(QStringLiteral("合约金"), f.heads);
+    feeHead->adjustSize();
+    feeHead->move(offset + fee.x + fee.width - feeHead->width(), 1);
+
+    f.rows = new RowList(f.columns);
+    f.rows->setKeyboardSelection(true);
+    f.rows->setRowCount(static_cast<int>(people.size()));
+    for (int r = 0; r < f.rows->rowCount(); ++r) {
+        const StaffMember& p = s.people[people[static_cast<std::size_t>(r)]];
+        f.rows->setText(r, 0, QString::fromStdString(p.name));
+        f.rows->setText(r, 1, QStringLiteral("Lv.%1").arg(p.level));
+        const double abilities[] = {p.fun, p.graphics, p.music, p.originality, p.accuracy};
+        for (int k = 0; k < 5; ++k) f.rows->setText(r, k + 2, number(abilities[k]));
+        f.rows->setText(r, 7, fees[static_cast<std::size_t>(r)]);
+    }
+    return f;
 }
 
 void layOutPersonPicker(QWidget* window, QVBoxLayout* list, PersonPanel* panel, QLayout* buttons) {

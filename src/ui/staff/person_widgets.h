@@ -154,6 +154,7 @@ public:
 
     void setRowCount(int rows);
     int rowCount() const { return static_cast<int>(rows_.size()); }
+    int columnCount() const { return static_cast<int>(columns_.size()); }
     void setText(int row, int column, const QString& text, QColor colour = Qt::black);
     void setIcon(int row, int column, const QPixmap& icon);
     QString text(int row, int column) const;
@@ -196,6 +197,16 @@ private:
 // A person as the hire, renewal and contract windows show one (bars filled to value / 100); an empty
 // view for an index out of the table.
 PersonView personView(const GameState& s, int person);
+
+// The people lists with a contract fee (hire, renewal): name, Lv., the five abilities under their
+// icons and the fee as money text with 円, its column as wide as the longest fee on offer needs.
+struct FeeList {
+    RowList* rows = nullptr; // one row per person, in the order given
+    QWidget* heads = nullptr;
+    std::vector<RowList::Column> columns;
+};
+// `offset` leaves room left of the heads for a column the window puts before the rows.
+FeeList feeList(const GameState& s, const std::vector<int>& people, QWidget* parent, int offset = 0);
 
 // The hire, renewal and contract windows: their list on the left, the chosen person beside it, the
 // buttons below both.

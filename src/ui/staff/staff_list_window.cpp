@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace xl::ui {
 
@@ -42,39 +41,21 @@ QColor colourOf(StaffListRow::StressColour c) {
 } // namespace
 
 StaffListWindow::StaffListWindow(Game& game, QWidget* parent)
-    : QWidget(parent), game_(game), model_(game.state) {
-    setObjectName(QStringLiteral("fGMSyain"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(250, 245, 230));
-    setPalette(pal);
-
-    auto* heads = new QWidget(this);
-    heads->setFixedHeight(17);
-    auto head = [heads](const QString& text, int x) {
-        auto* l = new QLabel(text, heads);
-        l->setStyleSheet(QStringLiteral("color:#6b5a3e;"));
-        l->move(x, 0);
-    };
-    head(QStringLiteral("社员名"), kColumns[0].x + 2);
-    head(QStringLiteral("等级"), kColumns[1].x);
+    : ListWindow(QStringLiteral("fGMSyain"), {kWidth, kHeight}, parent), game_(game), model_(game.state) {
+    QWidget* heads = headStrip(17);
+    head(heads, QStringLiteral("社员名"), kColumns[0].x + 2);
+    head(heads, QStringLiteral("等级"), kColumns[1].x);
     for (int k = 0; k < 5; ++k) {
         auto* icon = new QLabel(heads);
         icon->setPixmap(abilityIcon(k));
         icon->move(kColumns[static_cast<std::size_t>(k) + 2].x + 8, 1);
     }
-    head(QStringLiteral("压力"), kColumns[7].x);
-    head(QStringLiteral("经验值"), kColumns[8].x + 14);
+    head(heads, QStringLiteral("压力"), kColumns[7].x);
+    head(heads, QStringLiteral("经验值"), kColumns[8].x + 14);
 
     list_ = new RowList(kColumns);
     list_->setObjectName(QStringLiteral("StaffRows"));
     list_->setExtraHeight(8);
-    area_ = new QScrollArea(this);
-    area_->setWidget(list_);
-    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area_->setFrameShape(QFrame::NoFrame);
-    area_->verticalScrollBar()->setSingleStep(15);
-    area_->verticalScrollBar()->setPageStep(30);
     connect(list_, &RowList::rowPressed, this, [this](int row) {
         const auto& rows = model_.rows();
         if (row < 0 || row >= static_cast<int>(rows.size())) return;
@@ -82,32 +63,16 @@ StaffListWindow::StaffListWindow(Game& game, QWidget* parent)
         list_->setHighlight(row);
         emit personChosen();
     });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(1);
-    layout->addWidget(heads);
-    layout->addWidget(area_, 1);
-
-    timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, &StaffListWindow::refresh);
-    timer_.start();
-    refresh();
-}
-
-QSize StaffListWindow::sizeHint() const {
-    return {kWidth, kHeight};
+    layOut(QString(), heads, list_, 15)->verticalScrollBar()->setPageStep(30);
+    startRefresh();
 }
 
 void StaffListWindow::refresh() {
     const int rebuilds = model_.rebuilds();
     model_.tick();
     const auto& rows = model_.rows();
-    if (model_.rebuilds() != rebuilds) {
-        list_->setRowCount(static_cast<int>(rows.size()));
-        setWindowTitle(QString::fromStdString(model_.caption()));
-        if (QWidget* frame = parentWidget()) frame->setWindowTitle(windowTitle());
-    }
+    if (model_.rebuilds() != rebuilds) list_->setRowCount(static_cast<int>(rows.size()));
+    showCaption(QString::fromStdString(model_.caption()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const StaffListRow& row = rows[static_cast<std::size_t>(r)];
         list_->setText(r, 0, QString::fromStdString(row.name));

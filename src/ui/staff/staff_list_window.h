@@ -4,24 +4,19 @@
 
 #include "core/game.h"
 #include "staff/staff_list.h"
-
-#include <QTimer>
-#include <QWidget>
-
-class QScrollArea;
+#include "ui/list_window.h"
 
 namespace xl::ui {
 
 class RowList;
 
-class StaffListWindow : public QWidget {
+class StaffListWindow : public ListWindow {
     Q_OBJECT
 public:
     explicit StaffListWindow(Game& game, QWidget* parent = nullptr);
 
-    void refresh(); // one timer tick; public for tests
+    void refresh() override;
     RowList* list() const { return list_; }
-    QSize sizeHint() const override;
 
 signals:
     // A name was clicked and its employee is now the selection.
@@ -30,9 +25,7 @@ signals:
 private:
     Game& game_;
     StaffListModel model_;
-    QTimer timer_;
     RowList* list_ = nullptr;
-    QScrollArea* area_ = nullptr;
 };
 
 } // namespace xl::ui

@@ -68,6 +68,18 @@ QSize ToolWindow::sizeHint() const {
     return kToolSize;
 }
 
+void ToolWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Every page lays out its buttons now, not when it is first shown, so that windows opening
+    // beside this one know where the buttons of the staff page will stand.
+    for (int k = 0; k < pages_->count(); ++k) {
+        // The stack gives only the page on show its size.
+        QWidget* page = pages_->widget(k);
+        page->setGeometry(pages_->rect());
+        if (QLayout* l = page->layout()) l->activate();
+    }
+}
+
 QWidget* ToolWindow::buildCompanyPage() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
@@ -225,7 +237,13 @@ int ToolWindow::shownPage() const {
 }
 
 void ToolWindow::refresh() {
-    const int page = game_.state.toolWindowPage;
+    const GameState& s = game_.state;
+    int page = s.toolWindowPage;
+    // The staff page with nobody on it (a game saved with nobody selected, an employee who has left)
+    // would be an empty frame: the company page stands in for it until someone is chosen.
+    if (page == kToolPageStaff && (s.selectedPerson < 0 || s.selectedPerson >= s.people.count ||
+                                   s.people[s.selectedPerson].employed != 1))
+        page = kToolPageCompany;
     switch (page) {
     case kToolPageStaff:
         refreshStaff();

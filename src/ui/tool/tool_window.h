@@ -42,6 +42,9 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     QWidget* buildCompanyPage();
     QWidget* buildStaffPage();

@@ -1,12 +1,11 @@
 // The windows every part of the game speaks through, and the start of a new game.
 
 #include "ui/conversation_dialog.h"
+#include "ui/message_box.h"
 #include "ui/modal_dialog.h"
 #include "ui/new_game_dialogs.h"
 #include "ui/window_views.h"
 #include "ui/yes_no_dialog.h"
-
-#include <QMessageBox>
 
 namespace xl::ui {
 
@@ -19,11 +18,12 @@ QString text(const std::string& s) {
 // The system's boxes: a warning, or the question box with 否 as its default.
 Answer messageBox(Game&, const Request& r) {
     if (r.kind == AskKind::YesNo) {
-        const auto answer = QMessageBox::question(ModalDialog::mainWindow(), text(r.caption), text(r.text),
-                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const auto answer = systemBox(ModalDialog::mainWindow(), QMessageBox::Question, text(r.caption),
+                                      text(r.text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         return answer == QMessageBox::Yes ? Answer::yes() : Answer::no();
     }
-    QMessageBox::warning(ModalDialog::mainWindow(), text(r.caption), text(r.text));
+    systemBox(ModalDialog::mainWindow(), QMessageBox::Warning, text(r.caption), text(r.text),
+              QMessageBox::Ok);
     return Answer{};
 }
 

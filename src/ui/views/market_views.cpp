@@ -43,9 +43,15 @@ void placeOwnTitles(WindowHost& host, QMdiSubWindow* w) {
     w->adjustSize();
     w->setMinimumHeight(kMinHeight + frameOf(w).height());
     w->setMaximumWidth(kMaxWidth + frameOf(w).width());
-    // 1000 twips from the left, just under the scene window.
+    // 1000 twips from the left, just under the scene window. When the staff list stands there, it
+    // stands beside the list under the tool window instead, so that both lists show whole.
     QMdiSubWindow* scene = host.window(WindowId::Scene);
-    w->move(1000 / 15, scene ? scene->geometry().bottom() + 1 : 0);
+    QMdiSubWindow* staff = host.window(WindowId::StaffList);
+    QMdiSubWindow* tool = host.window(WindowId::Tool);
+    if (staff && tool)
+        w->move(staff->geometry().right() + 1, tool->geometry().bottom() + 1);
+    else
+        w->move(1000 / 15, scene ? scene->geometry().bottom() + 1 : 0);
 }
 
 void placeTitleSales(WindowHost& host, QMdiSubWindow* w) {

@@ -27,6 +27,10 @@ void placeStaffList(WindowHost& host, QMdiSubWindow* w) {
     w->setMinimumHeight(1301 / 15 + w->height() - list->height());
     QMdiSubWindow* scene = host.window(WindowId::Scene);
     w->move(0, scene ? scene->geometry().bottom() + 1 : 0);
+    // The own-titles window that stood in its place makes room: it takes its place beside the list.
+    if (QMdiSubWindow* titles = host.window(WindowId::OwnTitles);
+        titles && titles->geometry().intersects(w->geometry()))
+        windowView(WindowId::OwnTitles)->place(host, titles);
     // A name clicked in the list starts the staff page at its first skill line, even when the same
     // person was shown already.
     QObject::connect(list, &StaffListWindow::personChosen, w, [&host] {

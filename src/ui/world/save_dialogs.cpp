@@ -1,6 +1,7 @@
 #include "ui/world/save_dialogs.h"
 
 #include "game/load_game.h"
+#include "ui/command_row.h"
 #include "ui/main_window.h"
 #include "ui/staff/person_widgets.h"
 #include "world/save_slots.h"
@@ -76,17 +77,11 @@ SlotListDialog::SlotListDialog(Game& game, SaveSlotList& list, const char* form,
         act();
     });
 
-    action_ = new QPushButton(QString::fromUtf8(action), this);
-    action_->setObjectName(QStringLiteral("Command1"));
+    const CommandRow buttons = commandRow(this, QString::fromUtf8(action));
+    action_ = buttons.action;
     action_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
     connect(action_, &QPushButton::clicked, this, [this] { act(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(action_);
-    buttons->addWidget(cancel);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
@@ -94,7 +89,7 @@ SlotListDialog::SlotListDialog(Game& game, SaveSlotList& list, const char* form,
     layout->addWidget(heads);
     layout->addWidget(area_);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     // With no saved game there is nothing to pick: the list goes and the button does nothing.
     if (rows.empty()) {
