@@ -26,19 +26,19 @@ struct Finished : Studio {
     }
 };
 
-struct VerdictCase {
+struct DoneVerdict {
     const char* name;
     double fun, originality, music, graphics, bugs;
     std::vector<std::vector<std::string>> windows; // the lines of each conversation window, in order
 };
 
-class Verdict : public ::testing::TestWithParam<VerdictCase> {};
+class Verdict : public ::testing::TestWithParam<DoneVerdict> {};
 
 const std::string kDone = "好消息，第2开发室的游戏制作完成了。";
 const std::string kWaitForBugs = "我认为最好先别急着发售，先努力减少错误数量吧。";
 
 TEST_P(Verdict, PraisesTheFirstCompleteQualityAndJudgesTheBugs) {
-    const VerdictCase& c = GetParam();
+    const DoneVerdict& c = GetParam();
     Finished f(c.fun, c.originality, c.music, c.graphics, c.bugs);
     CompletionWindow w(f.game());
     w.tick();
@@ -54,28 +54,28 @@ TEST_P(Verdict, PraisesTheFirstCompleteQualityAndJudgesTheBugs) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Verdict,
     ::testing::Values(
-        VerdictCase{"FatalBugs",
+        DoneVerdict{"FatalBugs",
                     10,
                     10,
                     10,
                     10,
                     60,
                     {{kDone}, {"全都是错误，这样的东西怎么都无法作为游戏来玩啊！", kWaitForBugs}}},
-        VerdictCase{"ManyBugs",
+        DoneVerdict{"ManyBugs",
                     10,
                     10,
                     10,
                     10,
                     59.5,
                     {{kDone}, {"错误太多了，如果就这么发售的话，会很危险的。", kWaitForBugs}}},
-        VerdictCase{"ManyBugsAtThirty",
+        DoneVerdict{"ManyBugsAtThirty",
                     10,
                     10,
                     10,
                     10,
                     30,
                     {{kDone}, {"错误太多了，如果就这么发售的话，会很危险的。", kWaitForBugs}}},
-        VerdictCase{"SomeBugs",
+        DoneVerdict{"SomeBugs",
                     10,
                     10,
                     10,
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{kDone},
                      {"不过，稍微有一些错误啊！"},
                      {"虽然并不要紧，但是在最终发售前，最好还是进行一下错误的检测。"}}},
-        VerdictCase{"SomeBugsAtTen",
+        DoneVerdict{"SomeBugsAtTen",
                     10,
                     10,
                     10,
@@ -93,22 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {{kDone},
                      {"不过，稍微有一些错误啊！"},
                      {"虽然并不要紧，但是在最终发售前，最好还是进行一下错误的检测。"}}},
-        VerdictCase{"FewBugs", 10, 10, 10, 10, 9.9, {{kDone}, {"错误也已经很少了，准备发售吧！"}}},
-        VerdictCase{"FunFirstOfAll",
+        DoneVerdict{"FewBugs", 10, 10, 10, 10, 9.9, {{kDone}, {"错误也已经很少了，准备发售吧！"}}},
+        DoneVerdict{"FunFirstOfAll",
                     120,
                     150,
                     200,
                     300,
                     0,
                     {{kDone}, {"趣味性的完成度很高，很棒！", "错误也已经很少了，准备发售吧！"}}},
-        VerdictCase{"OriginalityBeforeMusic",
+        DoneVerdict{"OriginalityBeforeMusic",
                     99,
                     100,
                     100,
                     100,
                     0,
                     {{kDone}, {"独创性的完成度很高，很棒！", "错误也已经很少了，准备发售吧！"}}},
-        VerdictCase{
+        DoneVerdict{
             "MusicBeforeGraphics",
             0,
             0,
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
             70,
             {{kDone},
              {"音乐的完成度很高，很棒！", "全都是错误，这样的东西怎么都无法作为游戏来玩啊！", kWaitForBugs}}},
-        VerdictCase{"GraphicsLast",
+        DoneVerdict{"GraphicsLast",
                     0,
                     0,
                     0,

@@ -59,7 +59,7 @@ TEST(ConsumerCheckScene, StartsTheFiveWeekCountdownToTheVerdict) {
     EXPECT_EQ(in.title().recallCountdown, 0);
 }
 
-struct VerdictCase {
+struct GroupRuling {
     int draw;
     double cost;
     int state;
@@ -69,7 +69,7 @@ struct VerdictCase {
 };
 
 TEST(ConsumerVerdictScene, RecallsAtThePriceAtAThousandOrClearsTheTitle) {
-    const VerdictCase cases[] = {
+    const GroupRuling cases[] = {
         {0, 232'000'000, kRecallOrdered, 0, "很遗憾，确认了包含重大的错误，请按每份5800円的定价全部回收吧。",
          "什么的被指定为定价回收对象了！"},
         {1, 40'000'000, kRecallOrdered, 0, "很遗憾，确认了包含重大的错误，请按每份1000円回收吧。",
@@ -78,7 +78,7 @@ TEST(ConsumerVerdictScene, RecallsAtThePriceAtAThousandOrClearsTheTitle) {
          "竟然被指定为回收对象了！"},
         {3, 0, kRecallCleared, 10'000, nullptr, nullptr},
     };
-    for (const VerdictCase& c : cases) {
+    for (const GroupRuling& c : cases) {
         SCOPED_TRACE(c.draw);
         Investigated in;
         nextDraws(in.game(), {{4, c.draw}});

@@ -141,7 +141,7 @@ TEST(ProjectSetup, NoConsoleOnSaleLeavesOnlyCancel) {
     EXPECT_FALSE(w.canConfirm());
 }
 
-struct RefusalCase {
+struct BitsOrFunds {
     const char* name;
     int computerBits;
     double fundsOverCost; // funds − cost
@@ -149,10 +149,10 @@ struct RefusalCase {
     std::vector<std::string> lines;
 };
 
-class SetupConfirm : public ::testing::TestWithParam<RefusalCase> {};
+class SetupConfirm : public ::testing::TestWithParam<BitsOrFunds> {};
 
 TEST_P(SetupConfirm, RefusesWithTheSecretarysLinesAndStaysOpen) {
-    const RefusalCase& c = GetParam();
+    const BitsOrFunds& c = GetParam();
     Studio st;
     GameState& s = st.s();
     threeConsoles(s);
@@ -171,14 +171,14 @@ TEST_P(SetupConfirm, RefusesWithTheSecretarysLinesAndStaysOpen) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SetupConfirm,
     ::testing::Values(
-        RefusalCase{"ComputerOneStepShort",
+        BitsOrFunds{"ComputerOneStepShort",
                     8,
                     0,
                     ProjectSetupWindow::Outcome::ComputerTooSmall,
                     {"开发计算机的位数不够。", "不更新购买新开发计算机的话，就无法继续开发了。"}},
-        RefusalCase{"EqualBitsAndExactFunds", 16, 0, ProjectSetupWindow::Outcome::Start, {}},
-        RefusalCase{"OneYenShort", 16, -1, ProjectSetupWindow::Outcome::NotEnoughMoney, {"资金不足！"}},
-        RefusalCase{"BitsAreTestedBeforeMoney",
+        BitsOrFunds{"EqualBitsAndExactFunds", 16, 0, ProjectSetupWindow::Outcome::Start, {}},
+        BitsOrFunds{"OneYenShort", 16, -1, ProjectSetupWindow::Outcome::NotEnoughMoney, {"资金不足！"}},
+        BitsOrFunds{"BitsAreTestedBeforeMoney",
                     8,
                     -1,
                     ProjectSetupWindow::Outcome::ComputerTooSmall,

@@ -32,7 +32,7 @@ int seatAtRoom(GameState& s, int r) {
     return -1;
 }
 
-bool said(const TestGame& t, const std::string& line) {
+bool told(const TestGame& t, const std::string& line) {
     const auto lines = t.ui.lines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -198,8 +198,8 @@ TEST(Magazine, CoversAFamousProjectAndRaisesItsFame) {
     ASSERT_EQ(room.magazineCovered, 1);
     EXPECT_EQ(room.fame, 100) << "at most up to 100";
     EXPECT_EQ(s.incidentRoom, 0);
-    EXPECT_TRUE(said(*t, "第1开发室的游戏，专业杂志《" + s.themes[0].magazine + "》来取材了！"));
-    EXPECT_TRUE(said(*t, "第1开发室的游戏知名度1%提升了！"));
+    EXPECT_TRUE(told(*t, "第1开发室的游戏，专业杂志《" + s.themes[0].magazine + "》来取材了！"));
+    EXPECT_TRUE(told(*t, "第1开发室的游戏知名度1%提升了！"));
 }
 
 TEST(Magazine, AProjectBeforeBetaOrOfLittleFameIsLeftAlone) {
@@ -224,7 +224,7 @@ TEST(Magazine, TheGainIsTwentyOrWhatIsLeftToAHundred) {
     s.devRooms[1].fame = 50;
     MagazineCovers(*t->game, 1);
     EXPECT_EQ(s.devRooms[1].fame, 70);
-    EXPECT_TRUE(said(*t, "第2开发室的游戏知名度20%提升了！"));
+    EXPECT_TRUE(told(*t, "第2开发室的游戏知名度20%提升了！"));
     s.devRooms[1].fame = 90;
     MagazineCovers(*t->game, 1);
     EXPECT_EQ(s.devRooms[1].fame, 100);
@@ -243,8 +243,8 @@ TEST(Poaching, ARivalPicksAnEmployeeOnlyAfterTheQuietTime) {
     ASSERT_GE(s.candidatePicked, 0);
     const StaffMember& p = s.people[s.candidatePicked];
     EXPECT_EQ(p.employed, 1);
-    EXPECT_TRUE(said(*t, "啊！出大事了！" + p.name + "好像被竞争对手会社相中，准备挖角了。"));
-    EXPECT_TRUE(said(*t, "现在开始交涉，请务必通过各种手段将他留在我们会社吧！"));
+    EXPECT_TRUE(told(*t, "啊！出大事了！" + p.name + "好像被竞争对手会社相中，准备挖角了。"));
+    EXPECT_TRUE(told(*t, "现在开始交涉，请务必通过各种手段将他留在我们会社吧！"));
 }
 
 TEST(Poaching, NobodyToPoachLeavesTheTimerRunning) {
@@ -275,8 +275,8 @@ TEST(Virus, DestroysTheProjectAndStressesItsDevelopers) {
     VirusStrikes(*t->game, 0);
     EXPECT_EQ(s.devRooms[0].state, 0);
     EXPECT_EQ(s.people[person].stress, 99) << "20 more, but never above 99";
-    EXPECT_TRUE(said(*t, "大事不好！！第1开发室因为计算机遭到病毒入侵，开发中的游戏全部被破坏了！"));
-    EXPECT_TRUE(said(*t, "第1开发室的开发人员压力急剧上升！"));
+    EXPECT_TRUE(told(*t, "大事不好！！第1开发室因为计算机遭到病毒入侵，开发中的游戏全部被破坏了！"));
+    EXPECT_TRUE(told(*t, "第1开发室的开发人员压力急剧上升！"));
     EXPECT_EQ(t->ui.lines().back(), "今后为了避免这类事情的发生，请尽快购买保护设备吧。");
     const auto& c = t->ui.conversations;
     EXPECT_TRUE(std::any_of(c.begin(), c.end(), [&](const Conversation& line) {
@@ -294,8 +294,8 @@ TEST(Virus, TheBackupDeviceSavesTheProject) {
     VirusStrikes(*t->game, 1);
     EXPECT_EQ(s.devRooms[1].state, 1);
     EXPECT_EQ(s.people[person].stress, 10);
-    EXPECT_TRUE(said(*t, "但是由于购买了保护设备，所以没遭到什么损失。"));
-    EXPECT_FALSE(said(*t, "第2开发室的开发人员压力急剧上升！"));
+    EXPECT_TRUE(told(*t, "但是由于购买了保护设备，所以没遭到什么损失。"));
+    EXPECT_FALSE(told(*t, "第2开发室的开发人员压力急剧上升！"));
 }
 
 TEST(Sales, TheRoutineRunsTheSalesTickEveryTwentyFrames) {
