@@ -7,16 +7,18 @@
 #include "world/ranking.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace xl {
 
 namespace {
 
-// The factors are decimal fractions that binary numbers only come close to (0.7 + 3 / 10 is a hair
-// below 1): a product that should be whole must not lose a copy to that.
+// Int of the rules, in double precision like every other formula of the game: a product that binary
+// numbers bring a hair below a whole number (0.7 + 3 / 10 is one) counts one copy less, as it does
+// wherever the formula is worked out this way.
 double wholeCopies(double copies) {
-    return std::floor(copies + 1e-9);
+    return std::floor(copies);
 }
 
 double installedBaseOf(const GameState& s, int console) {

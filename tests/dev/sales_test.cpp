@@ -62,6 +62,11 @@ const DemandRow kDemand[] = {
          t.fun = 0, t.originality = 100, t.music = 100, t.graphics = 100; // (120 + 80 + 70) / 2 = 135
      },
      0, 1687},
+    {"PointsAHairBelowWholeLoseTheCopy",
+     [](GameState&, GameTitle& t) {
+         t.fun = 1, t.originality = 12; // (1.6 + 14.4) / 2 is a hair below 8 in binary numbers
+     },
+     0, 99}, // 99.99999999999999 copies before the factors, and Int truncates
     {"Popularity", [](GameState&, GameTitle& t) { t.popularity = 50; }, 0, 250},
     {"InstalledBase", [](GameState& s, GameTitle&) { s.hardware[0].installedBase = 80; }, 0, 2000},
     {"Fame", [](GameState&, GameTitle& t) { t.fame = 40; }, 0, 2000},
