@@ -41,7 +41,7 @@ struct Options {
     bool framesGiven = false;
     std::string companyName = "测试";
     bool beginner = false;
-    std::uint64_t staff = 0; // employees the autopilot hires at the start
+    std::uint64_t staff = 0; // the team the autopilot keeps
     bool verbose = false;
     bool dump = false;
     std::string dumpPath; // "-" for standard output
@@ -123,8 +123,11 @@ int parse(int argc, char** argv, Options& o) {
         app.add_option("--save", o.savePath, "save the game to FILE after the run (not in the beginner mode)")
             ->type_name("FILE")
             ->excludes(beginner);
-    app.add_option("--staff", o.staff,
-                   "employees the autopilot hires at the start, up to " + std::to_string(xl::kRosterSlots))
+    app.add_option(
+           "--staff", o.staff,
+           "the team the autopilot keeps: hired at the start of a new game, hired again on its weekly round "
+           "when some have left, up to " +
+               std::to_string(xl::kRosterSlots))
         ->type_name("N")
         ->check(wholeNumber(0, xl::kRosterSlots));
     CLI::Option* dump =
@@ -192,8 +195,11 @@ int main(int argc, char** argv) {
             xl::StartNewGame(*game, opt.companyName, opt.beginner);
         }
         if (opt.staff > 0) {
+            // The team size is a standing order: a new company hires its team at once, and from then
+            // on the weekly rule keeps it. A loaded game goes on with that weekly rule alone, so that
+            // save, load and going on plays exactly the game that never stopped.
             pilot.keepStaff = static_cast<int>(opt.staff);
-            pilot.hireUpTo(*game, pilot.keepStaff);
+            if (opt.loadPath.empty()) pilot.hireUpTo(*game, pilot.keepStaff);
         }
 
         const std::uint64_t frames =

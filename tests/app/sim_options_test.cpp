@@ -224,6 +224,25 @@ TEST_F(SimRun, ASaveLoadedByTheRunnerGoesOnAsTheGameWould) {
     EXPECT_TRUE(a == b) << nlohmann::json::diff(a, b).dump(1).substr(0, 2000);
 }
 
+// --staff is a standing order, not a hire at the start of every run: a game saved where staff have
+// left and loaded with the same options goes on as the game that never stopped, which rehires on its
+// own weekly round. Seed 7 with six: a full team at week 60, five from week 144 until the round
+// rehires, four from week 192.
+TEST_F(SimRun, TheTeamSizeIsKeptOnTheSameRoundInALoadedGame) {
+    const std::string whole = (dir / "whole.QX2").string();
+    ASSERT_EQ(sim({"--seed", "7", "--staff", "6", "--weeks", "200", "--save", whole}).exitCode, 0);
+    for (const int cut : {60, 150, 194}) {
+        SCOPED_TRACE(cut);
+        const std::string at = (dir / "cut.QX2").string(), resumed = (dir / "resumed.QX2").string();
+        ASSERT_EQ(sim({"--seed", "7", "--staff", "6", "--weeks", std::to_string(cut), "--save", at}).exitCode,
+                  0);
+        const SimResult r =
+            sim({"--load", at, "--staff", "6", "--weeks", std::to_string(200 - cut), "--save", resumed});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(slurp(resumed) == slurp(whole)) << "the saves differ";
+    }
+}
+
 TEST_F(SimRun, ADamagedSaveIsRefusedWithItsReason) {
     const std::string save = (dir / "GameSave1.QX2").string();
     ASSERT_EQ(sim({"--frames", "10", "--save", save}).exitCode, 0);
