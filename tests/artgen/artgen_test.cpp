@@ -226,7 +226,9 @@ TEST_F(ArtgenOutput, MouthFramesDifferFromTheClosedFace) {
         QImage closed = load(portraitFile(n, 0));
         EXPECT_NE(closed, load(portraitFile(n, 1))) << n;
         EXPECT_NE(closed, load(portraitFile(n, 2))) << n;
-        if (n > 1) EXPECT_NE(closed, load(portraitFile(n - 1, 0))) << n;
+        if (n > 1) {
+            EXPECT_NE(closed, load(portraitFile(n - 1, 0))) << n;
+        }
     }
 }
 
