@@ -213,7 +213,9 @@ TEST(SpeedBurst, LastsItsFramesWithUnitsBackToBack) {
         if (before == 0 && d.w().bubbleTick > 0) ++units;
         idleFramesInARow = d.w().bubbleTick == 0 ? idleFramesInARow + 1 : 0;
         longestIdle = std::max(longestIdle, idleFramesInARow);
-        if (f < 149) EXPECT_EQ(d.w().skillActive, 1) << "frame " << f;
+        if (f < 149) {
+            EXPECT_EQ(d.w().skillActive, 1) << "frame " << f;
+        }
     }
     EXPECT_EQ(d.w().skillActive, 0) << "over after 150 frames";
     EXPECT_TRUE(balloon);

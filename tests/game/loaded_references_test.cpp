@@ -170,7 +170,9 @@ TEST(LoadedReferences, OutsideItsTableIsRefusedWithItsLineAndWithinPlaysOn) {
             }
             ASSERT_FALSE(problem) << *problem;
             for (const Reference& loaded : referencesOf(running.game->state))
-                if (loaded.path == r.path) EXPECT_EQ(*loaded.value, c.value);
+                if (loaded.path == r.path) {
+                    EXPECT_EQ(*loaded.value, c.value);
+                }
             EXPECT_NO_THROW(running.frames(200));
         }
     }

@@ -84,7 +84,9 @@ TEST(WindowPlaces, AWindowOpensInsideTheAreaOverNoCaptionOrButton) {
         const ui::Placement p = placeWindow(r);
         const QRect opened(p.at, c.wanted.size());
         EXPECT_EQ(p.area, c.area) << c.what;
-        if (c.at != QPoint(-1, -1)) EXPECT_EQ(p.at, c.at) << c.what;
+        if (c.at != QPoint(-1, -1)) {
+            EXPECT_EQ(p.at, c.at) << c.what;
+        }
         EXPECT_TRUE(QRect(QPoint(0, 0), p.area).contains(opened)) << c.what;
         EXPECT_FALSE(covers(opened, r)) << c.what;
     }
