@@ -179,12 +179,6 @@ std::string replaceLine(const std::string& bytes, const std::string& start, cons
     const std::size_t end = text.find("\r\n", at + 2);
     return asFile(text.substr(0, at + 2) + with + text.substr(end));
 }
-std::string lineAt(const std::string& bytes, int index) {
-    const std::string text = asText(bytes);
-    std::size_t start = 0;
-    for (int k = 0; k < index; ++k) start = text.find("\r\n", start) + 2;
-    return text.substr(start, text.find("\r\n", start) - start);
-}
 std::string setLine(const std::string& bytes, int index, const std::string& with) {
     std::string text = asText(bytes);
     std::size_t start = 0;
