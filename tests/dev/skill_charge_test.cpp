@@ -85,13 +85,15 @@ TEST(SkillEffect, EachKindOnAGameAndOnTheOwnConsole) {
         room.graphics = room.music = room.fun = room.originality = 77;
         if (c.value) room.*(c.value) = c.before;
         EXPECT_EQ(applySkillEffect(st.s(), 0, c.kind, 20), c.text);
-        if (c.value)
+        if (c.value) {
             EXPECT_DOUBLE_EQ(room.*(c.value), c.after) << c.text;
-        else
+        } else {
             EXPECT_EQ(room.*(c.flag), 1) << c.text;
-        if (c.roomState == kRoomConsole && !c.value)
+        }
+        if (c.roomState == kRoomConsole && !c.value) {
             EXPECT_EQ(room.graphics + room.music + room.fun + room.originality, 4 * 77)
                 << "no points on a console";
+        }
     }
     Studio st;
     st.room(1).state = kRoomGame;

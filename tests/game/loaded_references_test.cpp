@@ -132,14 +132,13 @@ TEST(LoadedReferences, EveryListNamesSomeAndTheGameHoldsThemAll) {
     const Played& p = played();
     std::vector<std::string> fields;
     for (const Reference& r : oneOfEachField(*p.state)) fields.push_back(fieldOf(r));
-    for (auto& f : oneOfEachField(*p.state))
-        // A few of every kind the lists know, so that a walk that lost its way would show here.
-        for (const char* expected :
-             {"DevRoom[].console", "DevRoom[].source", "DevRoom[].gaugeSprite", "RoomLamp[].lampSprite",
-              "GameTitle[].genre", "GameTitle[].source", "CompanyState.roster[]", "Walker[].seat",
-              "Seat[].occupant", "TenantSlot[].kind", "TenantState.fateCounterSprite",
-              "GameState.spriteRegOrder[]", "AwardShow.winner1"})
-            EXPECT_NE(std::find(fields.begin(), fields.end(), expected), fields.end()) << expected;
+    // A few of every kind the lists know, so that a walk that lost its way would show here.
+    for (const char* expected :
+         {"DevRoom[].console", "DevRoom[].source", "DevRoom[].gaugeSprite", "RoomLamp[].lampSprite",
+          "GameTitle[].genre", "GameTitle[].source", "CompanyState.roster[]", "Walker[].seat",
+          "Seat[].occupant", "TenantSlot[].kind", "TenantState.fateCounterSprite",
+          "GameState.spriteRegOrder[]", "AwardShow.winner1"})
+        EXPECT_NE(std::find(fields.begin(), fields.end(), expected), fields.end()) << expected;
     for (const Reference& r : referencesOf(*p.state)) {
         const RefRange range = refRange(*p.state, r.to);
         const int v = *r.value;
