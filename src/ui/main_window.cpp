@@ -16,6 +16,7 @@
 #include "ui/new_game_dialogs.h"
 #include "ui/sound_player.h"
 #include "ui/window_host.h"
+#include "ui/window_places.h"
 #include "ui/window_views.h"
 
 #include <QAction>
@@ -336,10 +337,7 @@ void MainWindow::enterLoadedGame() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         frame.setSize(frame.size().expandedTo(minimumSizeHint() + border).boundedTo(avail.size()));
-        frame.moveLeft(std::clamp(frame.left(), avail.left(),
-                                  std::max(avail.left(), avail.right() + 1 - frame.width())));
-        frame.moveTop(
-            std::clamp(frame.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height())));
+        frame.moveTopLeft(insideRect(frame, avail));
     }
     resize(frame.size() - border);
     move(frame.topLeft());

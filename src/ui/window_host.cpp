@@ -140,10 +140,7 @@ void WindowHost::growArea(QSize needed) {
     frame.setSize(frame.size() + more);
     if (const QScreen* screen = main->screen()) {
         const QRect avail = screen->availableGeometry();
-        frame.moveLeft(std::clamp(frame.left(), avail.left(),
-                                  std::max(avail.left(), avail.right() + 1 - frame.width())));
-        frame.moveTop(
-            std::clamp(frame.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height())));
+        frame.moveTopLeft(insideRect(frame, avail));
     }
     main->resize(main->size() + more);
     main->move(frame.topLeft());

@@ -72,8 +72,13 @@ QSize grownFor(QSize area, const QRect& w) {
 } // namespace
 
 QPoint insideArea(QRect window, QSize area) {
-    return {std::clamp(window.x(), 0, std::max(0, area.width() - window.width())),
-            std::clamp(window.y(), 0, std::max(0, area.height() - window.height()))};
+    return insideRect(window, QRect(QPoint(0, 0), area));
+}
+
+QPoint insideRect(QRect window, QRect bounds) {
+    return {
+        std::clamp(window.x(), bounds.left(), std::max(bounds.left(), bounds.right() + 1 - window.width())),
+        std::clamp(window.y(), bounds.top(), std::max(bounds.top(), bounds.bottom() + 1 - window.height()))};
 }
 
 Placement placeWindow(const PlaceRequest& r) {

@@ -34,5 +34,8 @@ Placement placeWindow(const PlaceRequest& request);
 // The window moved the least so that it lies inside the area; a window larger than the area keeps its
 // top-left corner in it.
 QPoint insideArea(QRect window, QSize area);
+// The same within any rectangle, e.g. a screen's available part: a window larger than it keeps its
+// top-left corner in it, so its caption can still be grabbed.
+QPoint insideRect(QRect window, QRect bounds);
 
 } // namespace xl::ui

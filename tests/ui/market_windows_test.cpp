@@ -28,6 +28,7 @@
 namespace xl {
 namespace {
 
+using test::answeringConversations;
 using test::clickButton;
 using test::whenModal;
 
@@ -46,21 +47,6 @@ struct Program : test::InGame {
         return t;
     }
 };
-
-// Clicks through every conversation that comes up while `during` runs; true when one came up.
-template <class F> bool answeringConversations(F during) {
-    bool spoke = false;
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout, [&spoke] {
-        if (auto* d = qobject_cast<ui::ConversationDialog*>(QApplication::activeModalWidget())) {
-            spoke = true;
-            d->advance();
-        }
-    });
-    clicker.start(5);
-    during();
-    return spoke;
-}
 
 TEST(MarketWindows, TheChartListsTheMarketBestSellerFirstWithOwnTitlesInRed) {
     Program p;
@@ -117,7 +103,9 @@ TEST(MarketWindows, OwnTitlesOpenTheirSalesWindowAndFollowTheSelection) {
 
     // The stock of a recalled title: the secretary refuses, nothing opens.
     p.s().titles[second].recallState = kRecallOrdered;
-    EXPECT_TRUE(answeringConversations([&] { list->pressRow(0, 300); }));
+    int spoke = 0;
+    answeringConversations([&] { list->pressRow(0, 300); }, {.conversationsSeen = &spoke});
+    EXPECT_GT(spoke, 0) << "the secretary says why";
     EXPECT_EQ(p.s().selectedTitle, second);
     EXPECT_EQ(list->list()->highlight(), 1) << "the highlight stays on the selection";
 }

@@ -3,6 +3,7 @@
 #include "ui/assets.h"
 #include "ui/modal_dialog.h"
 #include "ui/shell/help_pages.h"
+#include "ui/window_places.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -226,10 +227,7 @@ void HelpWindow::showEvent(QShowEvent* e) {
     // Wholly on the screen, even beside a main window near its edge.
     if (const QScreen* screen = main->screen()) {
         const QRect avail = screen->availableGeometry();
-        frame.moveLeft(std::clamp(frame.left(), avail.left(),
-                                  std::max(avail.left(), avail.right() + 1 - frame.width())));
-        frame.moveTop(
-            std::clamp(frame.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height())));
+        frame.moveTopLeft(insideRect(frame, avail));
     }
     move(frame.topLeft());
 }

@@ -7,6 +7,7 @@
 #include "ui/assets.h"
 #include "ui/modal_dialog.h"
 #include "ui/shadow_label.h"
+#include "ui/window_places.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -162,9 +163,7 @@ void BeginnerGuideWindow::place() {
     const QRect screen = main->screen() ? main->screen()->availableGeometry() : QRect();
     auto onTheScreen = [&](QPoint p) {
         if (screen.isEmpty()) return p;
-        return QPoint(
-            std::clamp(p.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - own.width())),
-            std::clamp(p.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - own.height())));
+        return insideRect(QRect(p, own), screen);
     };
     const QPoint home = onTheScreen(homePlace());
     const std::vector<QRect> targets = stageTargets();
