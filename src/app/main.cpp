@@ -1,8 +1,11 @@
 // 星砾工房ⅡDX: the game's window program.
 
+#include "core/asset_names.h"
 #include "core/game.h"
 #include "core/paths.h"
+#include "ui/assets.h"
 #include "ui/main_window.h"
+#include "ui/preferences.h"
 #include "ui/qt_ui.h"
 #include "ui/translations.h"
 #include "world/save_file.h"
@@ -12,19 +15,25 @@
 #include <QFont>
 
 int main(int argc, char** argv) {
+    // Pixel art stays sharp only when every picture pixel becomes a whole number of screen pixels: a
+    // screen at 150 % draws the game at 100 %, one at 200 % or more at the next whole factor below.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("xingli"));
+    QApplication::setDesktopFileName(QString::fromLatin1(xl::assets::kDesktopId));
     // One typeface everywhere, so every machine draws the same texts.
     QFont font(QStringLiteral("Noto Serif CJK SC"), 9);
     font.setStyleStrategy(QFont::PreferAntialias);
     QApplication::setFont(font);
     xl::ui::installQtChinese();
+    xl::ui::Preferences::instance().useFile(xl::ui::Preferences::defaultFile());
 
     xl::SteadyClock clock;
     xl::ui::QtUi port;
     const auto seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     auto game = std::make_unique<xl::Game>(
         port, clock, seed, xl::Paths::resolve(QApplication::applicationDirPath().toStdString()));
+    xl::ui::setAssetDir(QString::fromStdString(game->paths.assetDir.string()));
     xl::removeUnfinishedSaves(game->paths);
     xl::ui::MainWindow window(*game);
     port.attach(game.get(), &window, window.sound());

@@ -47,6 +47,7 @@ struct Options {
     std::string dumpPath; // "-" for standard output
     std::string loadPath; // a save file to play on instead of a new game
     std::string savePath; // where the game is saved after the run
+    std::string autosaveDir; // the autosave on, writing into this folder
 };
 
 // CLI11 reads "-1" into an unsigned number as its two's complement and clamps what overflows, so
@@ -138,6 +139,13 @@ int parse(int argc, char** argv, Options& o) {
             ->default_str("-")
             ->type_name("[FILE]");
     app.add_flag("--verbose", o.verbose, "print every line the game says to standard error");
+    CLI::Option* autosave =
+        app.add_option("--autosave", o.autosaveDir,
+                       "save at the start of each game month into DIR, keeping the last three, as the "
+                       "game's autosave setting does")
+            ->type_name("DIR")
+            ->check(CLI::ExistingDirectory)
+            ->excludes(beginner);
 
     try {
         app.parse(argc, argv);
@@ -151,7 +159,7 @@ int parse(int argc, char** argv, Options& o) {
     o.dump = dump->count() > 0;
     // An empty name names no file: it would play a new game instead of the file, save nowhere, or
     // dump where no file was asked for.
-    for (CLI::Option* file : {load, save, dump}) {
+    for (CLI::Option* file : {load, save, dump, autosave}) {
         if (file->count() > 0 && file->as<std::string>().empty()) {
             std::fprintf(stderr, "xingli-sim: %s: the file name is empty\n", file->get_name().c_str());
             return 2;
@@ -182,6 +190,10 @@ int main(int argc, char** argv) {
         pilot.verbose = opt.verbose;
         xl::ManualClock clock;
         auto game = std::make_unique<xl::Game>(pilot, clock, opt.seed);
+        if (!opt.autosaveDir.empty()) {
+            game->paths.dataDir = opt.autosaveDir;
+            game->autosave = true;
+        }
         pilot.attach(game.get());
         if (!opt.loadPath.empty()) {
             if (const auto problem = xl::LoadGameFile(*game, opt.loadPath)) {

@@ -12,6 +12,9 @@
 
 namespace xl::assets {
 
+// The program's name on the desktop: its .desktop file, AppStream metainfo and hicolor icons carry it.
+inline constexpr const char* kDesktopId = "example.qingyou_soft.Xingli";
+
 struct Cell {
     int x = 0, y = 0, w = 0, h = 0;
     friend constexpr bool operator==(const Cell&, const Cell&) = default;

@@ -25,6 +25,9 @@ struct Game {
     Ui& ui;
     Clock& clock;
     Paths paths;
+    // The player's program setting, not the game's: save into the autosave files at the start of each
+    // game month (game/step_frame.cpp).
+    bool autosave = false;
 
     double Rnd() { return rng.Rnd(); }
 };

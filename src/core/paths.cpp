@@ -19,11 +19,15 @@ fs::path userDataDir() {
 Paths Paths::resolve(const fs::path& programDir) {
     Paths p;
     p.programDir = programDir;
-    if (::access(programDir.c_str(), W_OK) == 0) {
+    p.assetDir = programDir;
+    std::error_code ec;
+    const fs::path shared = (programDir / ".." / "share" / "xingli").lexically_normal();
+    const bool installed = !programDir.empty() && fs::is_directory(shared / "Graphic", ec);
+    if (installed) p.assetDir = shared;
+    if (!installed && ::access(programDir.c_str(), W_OK) == 0) {
         p.dataDir = programDir;
     } else {
         p.dataDir = userDataDir();
-        std::error_code ec;
         fs::create_directories(p.dataDir, ec);
     }
     return p;

@@ -8,12 +8,24 @@
 
 namespace xl::ui {
 
-QString programDir() {
-    return QCoreApplication::applicationDirPath();
+namespace {
+QString& chosenAssetDir() {
+    static QString dir;
+    return dir;
+}
+} // namespace
+
+QString assetDir() {
+    const QString& dir = chosenAssetDir();
+    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+}
+
+void setAssetDir(const QString& dir) {
+    chosenAssetDir() = dir;
 }
 
 QString assetPath(const QString& relative) {
-    return QDir(programDir()).filePath(relative);
+    return QDir(assetDir()).filePath(relative);
 }
 
 QPixmap picture(const QString& relative) {

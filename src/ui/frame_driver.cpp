@@ -16,14 +16,23 @@ void FrameDriver::start() {
     timer_.start();
 }
 
+void FrameDriver::setSpeed(int speed) {
+    if (!isGameSpeed(speed) || speed == speed_) return;
+    speed_ = speed;
+    emit speedChanged(speed);
+}
+
 void FrameDriver::tick() {
     const GameState& s = game_.state;
-    if (inFrame_ || !s.running || !s.inProgress || QApplication::activeModalWidget() != nullptr) return;
+    auto mayRun = [&s] {
+        return s.running && s.inProgress && QApplication::activeModalWidget() == nullptr;
+    };
+    if (inFrame_ || !mayRun()) return;
     inFrame_ = true;
-    const FrameResult result = stepFrame(game_);
-    ++frames_;
+    const SpeedTick t = stepFrames(game_, speed_, mayRun);
+    frames_ += static_cast<std::uint64_t>(t.framesRun);
     inFrame_ = false;
-    if (result == FrameResult::GameEnded)
+    if (t.result == FrameResult::GameEnded)
         emit gameEnded();
     else
         emit frameStepped();

@@ -42,6 +42,12 @@ const IconInfo kIconInfo[IconStrip::kIcons] = {
     {"前往银行，可以申请贷款。", "前往银行"},
 };
 
+constexpr int kSpeedButtonSpeeds[3] = {1, 2, 4};
+
+QString speedButtonText(int speed) {
+    return QString::number(speed) + QStringLiteral("×");
+}
+
 } // namespace
 
 IconStrip::IconStrip(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
@@ -98,6 +104,12 @@ void IconStrip::refreshMoney() {
     }
 }
 
+void IconStrip::setSpeed(int speed) {
+    if (speed == speed_) return;
+    speed_ = speed;
+    update();
+}
+
 void IconStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(212, 204, 188));
@@ -130,6 +142,15 @@ void IconStrip::paintEvent(QPaintEvent*) {
     shadowText(m.label, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("资金"), QColor(250, 214, 96));
     shadowText(m.funds, Qt::AlignVCenter | Qt::AlignRight, fundsText_, QColor(255, 255, 255));
     shadowText(m.year, Qt::AlignVCenter | Qt::AlignRight, yearText_, QColor(160, 230, 255));
+    for (std::size_t k = 0; k < m.speeds.size(); ++k) {
+        const QRect r = m.speeds[k];
+        const bool chosen = kSpeedButtonSpeeds[k] == speed_;
+        p.fillRect(r, chosen ? QColor(250, 214, 96) : QColor(58, 64, 88));
+        p.setPen(chosen ? QColor(120, 96, 30) : QColor(110, 118, 146));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(chosen ? QColor(36, 40, 58) : QColor(200, 206, 226));
+        p.drawText(r, Qt::AlignCenter, speedButtonText(kSpeedButtonSpeeds[k]));
+    }
 }
 
 IconStrip::MoneyPanel IconStrip::moneyPanel() const {
@@ -142,7 +163,10 @@ IconStrip::MoneyPanel IconStrip::moneyPanel() const {
                                     fm.horizontalAdvance(QStringLiteral("-999,999,999,999,999円")));
     const int yearWidth =
         std::max(fm.horizontalAdvance(QStringLiteral("99年目")), fm.horizontalAdvance(yearText_));
-    const int panelWidth = kPad + labelWidth + kGap + fundsWidth + kGap + yearWidth + kPad;
+    constexpr int kSpeedGap = 2;
+    const int speedWidth = fm.horizontalAdvance(speedButtonText(4)) + 8;
+    const int speedsWidth = 3 * speedWidth + 2 * kSpeedGap;
+    const int panelWidth = kPad + labelWidth + kGap + fundsWidth + kGap + yearWidth + kGap + speedsWidth + kPad;
     // At the right edge of the strip while the window is at least 679 pixels wide, else right after
     // the icons.
     const int x = width() >= 679 ? width() - panelWidth - 2 : kNarrowPanelX;
@@ -151,6 +175,12 @@ IconStrip::MoneyPanel IconStrip::moneyPanel() const {
     m.label = QRect(x + kPad, m.panel.top(), labelWidth, m.panel.height());
     m.funds = QRect(m.label.right() + 1 + kGap, m.panel.top(), fundsWidth, m.panel.height());
     m.year = QRect(m.funds.right() + 1 + kGap, m.panel.top(), yearWidth, m.panel.height());
+    const int buttonHeight = std::min(m.panel.height() - 8, fm.height() + 4);
+    int bx = m.year.right() + 1 + kGap;
+    for (QRect& r : m.speeds) {
+        r = QRect(bx, m.panel.center().y() - buttonHeight / 2, speedWidth, buttonHeight);
+        bx += speedWidth + kSpeedGap;
+    }
     return m;
 }
 
@@ -196,9 +226,16 @@ void IconStrip::leaveEvent(QEvent*) {
 void IconStrip::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const QPoint pos = e->position().toPoint();
-    if (moneyPanel().label.adjusted(-4, 0, 4, 0).contains(pos)) {
+    const MoneyPanel m = moneyPanel();
+    if (m.label.adjusted(-4, 0, 4, 0).contains(pos)) {
         emit fundsLabelClicked();
         return;
+    }
+    for (std::size_t k = 0; k < m.speeds.size(); ++k) {
+        if (m.speeds[k].contains(pos)) {
+            emit speedClicked(kSpeedButtonSpeeds[k]);
+            return;
+        }
     }
     const int icon = iconAt(pos);
     if (icon < 0) return;

@@ -26,6 +26,8 @@ public:
     QRect iconRect(int icon) const;
     int iconAt(QPoint p) const;
     void refreshMoney();
+    // The game speed the buttons beside the year show as chosen.
+    void setSpeed(int speed);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -33,6 +35,7 @@ public:
     // The money panel and the places of its three texts, in strip coordinates.
     struct MoneyPanel {
         QRect panel, label, funds, year;
+        std::array<QRect, 3> speeds; // the game-speed buttons after the year: 1×, 2×, 4×
     };
     MoneyPanel moneyPanel() const;
     static constexpr int kNarrowPanelX = 407;
@@ -40,6 +43,7 @@ public:
 signals:
     void iconActivated(int icon);
     void fundsLabelClicked();
+    void speedClicked(int speed);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -60,6 +64,7 @@ private:
     QString fundsText_;
     QString yearText_;
     int look_ = -1;
+    int speed_ = 1;
 };
 
 } // namespace xl::ui

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/status_timer.h"
 #include "core/window_state.h"
+#include "game/step_frame.h"
 #include "game/window_openers.h"
 #include "ui/assets.h"
 #include "ui/backdrop_area.h"
@@ -14,19 +15,26 @@
 #include "ui/message_box.h"
 #include "ui/modal_dialog.h"
 #include "ui/new_game_dialogs.h"
+#include "ui/preferences.h"
 #include "ui/sound_player.h"
 #include "ui/window_host.h"
 #include "ui/window_places.h"
 #include "ui/window_views.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -88,8 +96,15 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
 
     connect(strip_, &IconStrip::iconActivated, this, &MainWindow::onIcon);
     connect(strip_, &IconStrip::fundsLabelClicked, this, [this] { area_->setBackdrop(QPixmap()); });
+    connect(strip_, &IconStrip::speedClicked, this, &MainWindow::setGameSpeed);
+    game_.autosave = Preferences::instance().autosave();
+    driver_->setSpeed(Preferences::instance().gameSpeed());
+    strip_->setSpeed(driver_->speed());
 
     buildMenus();
+    // The speed keys are plain keys: a focused button or list inside a game window keeps its own use
+    // of them (space presses a button) instead of losing it to the shortcut.
+    qApp->installEventFilter(this);
 
     statusTimer_.setInterval(100);
     connect(&statusTimer_, &QTimer::timeout, this, &MainWindow::statusTick);
@@ -239,8 +254,37 @@ void MainWindow::buildMenus() {
         SetMoneyFormat(game_.state, 1);
         updateChecks();
     });
-    for (const char* name :
-         {"mSoundOn", "mSoundOff", "mZoomNormal", "mZoomDouble", "mMoneyOkuMan", "mMoneyComma"})
+    // The player's own pace; one key each, so a quiet stretch is skipped without opening a menu.
+    QMenu* speed = setup->addMenu(QStringLiteral("游戏速度(&P)"));
+    speed->setObjectName(QStringLiteral("mSpeed"));
+    const struct {
+        const char* name;
+        const char* text;
+        int speed;
+        Qt::Key key;
+    } kSpeedItems[] = {{"mSpeed1", "一倍速(&1)", 1, Qt::Key_1},
+                       {"mSpeed2", "二倍速(&2)", 2, Qt::Key_2},
+                       {"mSpeed4", "四倍速(&4)", 4, Qt::Key_4}};
+    for (const auto& item : kSpeedItems) {
+        QAction* a = addItem(speed, QLatin1String(item.name), QString::fromUtf8(item.text),
+                             [this, n = item.speed] { setGameSpeed(n); });
+        a->setShortcut(QKeySequence(item.key));
+    }
+    speed->addSeparator();
+    QAction* pause = addItem(speed, QStringLiteral("mSpeedPause"), QStringLiteral("暂停(&S)"), [this] {
+        if (!inGame_) return;
+        TogglePause(game_.state);
+        strip_->refreshMoney();
+        updateChecks();
+    });
+    pause->setShortcut(QKeySequence(Qt::Key_Space));
+    addItem(setup, QStringLiteral("mAutosave"), QStringLiteral("每月自动保存(&A)"), [this] {
+        game_.autosave = !game_.autosave;
+        Preferences::instance().setAutosave(game_.autosave);
+        updateChecks();
+    });
+    for (const char* name : {"mSoundOn", "mSoundOff", "mZoomNormal", "mZoomDouble", "mMoneyOkuMan", "mMoneyComma",
+                             "mSpeed1", "mSpeed2", "mSpeed4", "mSpeedPause", "mAutosave"})
         actions_.value(QLatin1String(name))->setCheckable(true);
 
     QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
@@ -260,7 +304,20 @@ void MainWindow::updateChecks() {
     actions_[QStringLiteral("mZoomDouble")]->setChecked(s.sceneZoom == 1);
     actions_[QStringLiteral("mMoneyOkuMan")]->setChecked(s.moneyFormat == 0);
     actions_[QStringLiteral("mMoneyComma")]->setChecked(s.moneyFormat == 1);
+    actions_[QStringLiteral("mSpeed1")]->setChecked(driver_->speed() == 1);
+    actions_[QStringLiteral("mSpeed2")]->setChecked(driver_->speed() == 2);
+    actions_[QStringLiteral("mSpeed4")]->setChecked(driver_->speed() == 4);
+    actions_[QStringLiteral("mSpeedPause")]->setChecked(s.paused == 1);
+    actions_[QStringLiteral("mAutosave")]->setChecked(game_.autosave);
+    strip_->setSpeed(driver_->speed());
     strip_->refreshMoney();
+}
+
+void MainWindow::setGameSpeed(int speed) {
+    if (!isGameSpeed(speed)) return;
+    driver_->setSpeed(speed);
+    Preferences::instance().setGameSpeed(speed);
+    updateChecks();
 }
 
 void MainWindow::setBackground(const QString& file) {
@@ -375,6 +432,7 @@ void MainWindow::statusTick() {
         strip_->refreshMoney();
         // One expansion a week: the menu closes with the icons until the weekly step opens them again.
         expandMenu_->setEnabled(expansionAvailable(s));
+        actions_[QStringLiteral("mSpeedPause")]->setChecked(s.paused == 1); // the icon may have changed it
     }
     const QPoint corner = frameGeometry().topLeft() + QPoint(11, 11);
     const QPoint cursor = QCursor::pos();
@@ -395,6 +453,23 @@ void MainWindow::statusTick() {
         showNormal();
         raise();
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const bool speedKey = key->modifiers() == Qt::NoModifier &&
+                              (key->key() == Qt::Key_Space || key->key() == Qt::Key_1 ||
+                               key->key() == Qt::Key_2 || key->key() == Qt::Key_4);
+        QWidget* focus = QApplication::focusWidget();
+        if (speedKey && focus && focus->window() == this &&
+            (qobject_cast<QAbstractButton*>(focus) || qobject_cast<QAbstractItemView*>(focus) ||
+             qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QComboBox*>(focus))) {
+            e->accept();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {

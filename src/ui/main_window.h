@@ -60,6 +60,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildMenus();
@@ -72,6 +73,9 @@ private:
     void onIcon(int icon);
     void setBackground(const QString& file);
     void updateChecks();
+    // 1, 2 or 4 frames a tick, from the menu, the keys or the buttons beside the year; kept for the
+    // next run.
+    void setGameSpeed(int speed);
     void centreAt(QSize size);
     QSize gameSize() const;
 

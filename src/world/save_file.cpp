@@ -1,5 +1,7 @@
 #include "world/save_file.h"
 
+#include "world/autosave.h"
+
 #include "core/files.h"
 #include "core/table.h"
 #include "core/text_codec.h"
@@ -502,6 +504,7 @@ std::string saveSlotFileName(int slot) {
 }
 
 std::optional<fs::path> findSaveSlot(const Paths& paths, int slot) {
+    if (slot == kAutosaveSlot) return newestAutosave(paths);
     if (slot < 0 || slot >= kSaveSlots) return std::nullopt;
     for (const fs::path& dir : paths.readDirs())
         if (auto found = slotIn(dir, slot)) return found;
@@ -526,6 +529,7 @@ void removeUnfinishedSaves(const Paths& paths) {
             bool ours = false;
             for (int slot = 0; slot < kSaveSlots && !ours; ++slot)
                 ours = sameNameIgnoringCase(slotName, saveSlotFileName(slot));
+            ours = ours || isAutosaveFileName(slotName);
             // A folder or a link of that name is not a file the game wrote.
             std::error_code statError;
             if (ours && it->symlink_status(statError).type() == fs::file_type::regular)

@@ -36,13 +36,14 @@ inline constexpr const char* kWriteErrorText = "关闭文件的时候发生了�
 std::string saveSlotFileName(int slot);
 // The slot's file in the folders the game reads from, the writable one first; a name that differs
 // only in case (a copy from another system) counts. nullopt when the slot is empty or out of range.
+// The autosave's slot (world/autosave.h) finds the newest autosave.
 std::optional<std::filesystem::path> findSaveSlot(const Paths& paths, int slot);
 // Where saving to the slot writes: its existing file in the data folder, else a new one there.
 std::filesystem::path saveSlotTarget(const Paths& paths, int slot);
 
 // Removes what saves cut short left in the folders the game reads from: a save writes the slot's
 // temporary file ("GameSave3.QX2.tmp") and renames it over the slot, so a program killed in between
-// leaves it behind. Only those files are removed, nothing else of the folders. Called when the game
+// leaves it behind; the autosave's files are written the same way. Only those files are removed, nothing else of the folders. Called when the game
 // starts, before any save of its own can be under way.
 void removeUnfinishedSaves(const Paths& paths);
 

@@ -3,11 +3,30 @@
 #include "core/beginner_stage.h"
 #include "core/messages.h"
 #include "core/money_text.h"
+#include "world/autosave.h"
 #include "world/save_file.h"
 
 namespace xl {
 
+namespace {
+SaveSlotRow previewRow(const Game& game, int slot, const SavePreview& p) {
+    return SaveSlotRow{.slot = slot,
+                       .company = slot == kAutosaveSlot ? std::string(kAutosaveRowPrefix) + p.companyName
+                                                     : p.companyName,
+                       .date = std::to_string(p.year) + "年" + std::to_string(p.month) + "月" +
+                               std::to_string(p.week) + "周",
+                       .funds = MoneyText(p.funds, game.state.moneyFormat) + "円"};
+}
+} // namespace
+
 SaveSlotList::SaveSlotList(Game& game, Kind kind) {
+    // The newest autosave is offered first, in a row of its own, and only for loading.
+    if (kind == Kind::Load) {
+        if (const auto file = newestAutosave(game.paths)) {
+            SavePreview p;
+            if (readSavePreview(*file, p)) rows_.push_back(previewRow(game, kAutosaveSlot, p));
+        }
+    }
     for (int slot = 0; slot < kSaveSlots; ++slot) {
         const auto file = findSaveSlot(game.paths, slot);
         if (!file) {
@@ -16,11 +35,7 @@ SaveSlotList::SaveSlotList(Game& game, Kind kind) {
         }
         SavePreview p;
         if (!readSavePreview(*file, p)) ShowWarning(game, kReadErrorCaption, kReadErrorText);
-        rows_.push_back(SaveSlotRow{.slot = slot,
-                                    .company = p.companyName,
-                                    .date = std::to_string(p.year) + "年" + std::to_string(p.month) + "月" +
-                                            std::to_string(p.week) + "周",
-                                    .funds = MoneyText(p.funds, game.state.moneyFormat) + "円"});
+        rows_.push_back(previewRow(game, slot, p));
     }
     // With 99 saved games the list offers no new row, even though one slot is still free.
     if (kind == Kind::Save && rows_.size() < static_cast<std::size_t>(kSaveSlots - 1))

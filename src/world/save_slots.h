@@ -7,6 +7,7 @@
 #include "core/ui.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xl {
@@ -20,14 +21,18 @@ inline constexpr const char* kOverwriteQuestion = "要覆盖已存在的记录�
 inline constexpr const char* kSavedLine = "保存成功。";
 inline constexpr const char* kBeginnerCannotSave = "初学者模式无法保存游戏。";
 
+// The load window's row of the newest autosave starts with this before the company's name.
+inline constexpr std::string_view kAutosaveRowPrefix = "[自动] ";
+
 struct SaveSlotRow {
-    int slot = -1; // −1: the "新保存" row
+    int slot = -1; // −1: the "新保存" row; kAutosaveSlot: the newest autosave
     std::string company;
     std::string date;  // year + "年" + month + "月" + week + "周"
     std::string funds; // MoneyText + "円"
 };
 
-// The slots 0..99 that hold a file, in slot order, read when a window opens. A file whose first lines
+// The slots 0..99 that hold a file, in slot order, read when a window opens; the load window's list
+// starts with the newest autosave when there is one. A file whose first lines
 // cannot be read is reported with the warning box and listed with what was read of it.
 class SaveSlotList {
 public:

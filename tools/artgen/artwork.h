@@ -35,6 +35,8 @@ Canvas drawKabe();
 enum class IconState { Normal, Hover, Pressed, Greyed };
 Canvas drawIcon(int i, IconState s);
 Canvas drawWindowIcon(int frame);
+// The program's icon for the desktop's menus: the window icon's face, awake, on a clear ground.
+Canvas drawAppIcon();
 Canvas drawConsole(int i);
 Canvas drawScenePicture(int i);
 Canvas drawReviewer(int i);

@@ -48,6 +48,17 @@ void writeAll(artgen::Output& out) {
     for (int n = 1; n <= 4; ++n) out.sound(kSoundFiles[n], synthSound(n), kSampleRate);
 }
 
+// The desktop's icons in the hicolor theme, whole-number enlargements of the 32-pixel face so that
+// no size is blurred.
+void writeDesktopIcons(artgen::Output& out) {
+    const QImage face = artgen::drawAppIcon().image();
+    for (const int size : {32, 64, 128, 256}) {
+        const std::string dir = "icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/";
+        out.png(dir + xl::assets::kDesktopId + ".png", face.scaled(size, size, Qt::IgnoreAspectRatio,
+                                                                  Qt::FastTransformation));
+    }
+}
+
 int usage() {
     std::fprintf(stderr, "usage: artgen --out DIR | --preview FILE.png\n");
     return 2;
@@ -64,6 +75,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[1], "--out") == 0) {
             artgen::Output out(argv[2]);
             writeAll(out);
+            writeDesktopIcons(out);
             return 0;
         }
         if (std::strcmp(argv[1], "--preview") == 0) {

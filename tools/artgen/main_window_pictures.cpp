@@ -314,7 +314,10 @@ Canvas drawIcon(int i, IconState s) {
 // ---- window-icon frames: a star with a face. 3 dozes, 4-2-1-0 wake up and look at the player,
 // 5/6 glance left and right, 7 winks, 8 smiles, 9..14 look down, up and along the diagonals.
 
-Canvas drawWindowIcon(int frame) {
+namespace {
+// The face alone on a clear ground: the window icon puts it on the frame's grey, the desktop's icon
+// keeps it clear.
+Canvas windowFace(int frame) {
     Canvas cv(32, 32, kClear);
     std::vector<QPoint> pts;
     for (int k = 0; k < 10; ++k) {
@@ -324,7 +327,6 @@ Canvas drawWindowIcon(int frame) {
     }
     cv.polygon(pts, kGold);
     cv.polygon({{16, 5}, {13, 12}, {16, 12}}, kGoldLight);
-    Canvas ground(32, 32, kGrey5);
     // Eyes: pupils move with the look direction.
     int px = 0, py = 0;
     switch (frame) {
@@ -391,8 +393,18 @@ Canvas drawWindowIcon(int frame) {
     cv.set(10, 18, kPink);
     cv.set(22, 18, kPink);
     cv.outline(kInk);
-    ground.blit(cv, 0, 0);
+    return cv;
+}
+} // namespace
+
+Canvas drawWindowIcon(int frame) {
+    Canvas ground(32, 32, kGrey5);
+    ground.blit(windowFace(frame), 0, 0);
     return ground;
+}
+
+Canvas drawAppIcon() {
+    return windowFace(1);
 }
 
 } // namespace artgen

@@ -1,5 +1,8 @@
 #include "output.h"
 
+#include <QBuffer>
+#include <QByteArray>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -91,6 +94,14 @@ void Output::picture(std::string_view relPath, const QImage& image, int expectWi
 
 void Output::sound(std::string_view relPath, const std::vector<std::int16_t>& samples, int rate) {
     write(relPath, encodeWav(samples, rate));
+}
+
+void Output::png(std::string_view relPath, const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode " + std::string(relPath));
+    write(relPath, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 void Output::write(std::string_view relPath, const std::vector<std::uint8_t>& bytes) {

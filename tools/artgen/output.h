@@ -20,6 +20,8 @@ public:
     // Writes under the root, creating folders; a wrong size is a bug of the generator and aborts.
     void picture(std::string_view relPath, const QImage& image, int expectWidth, int expectHeight);
     void sound(std::string_view relPath, const std::vector<std::int16_t>& samples, int rate);
+    // A PNG with its transparency, for files the desktop reads rather than the game.
+    void png(std::string_view relPath, const QImage& image);
 
 private:
     void write(std::string_view relPath, const std::vector<std::uint8_t>& bytes);
