@@ -7,7 +7,10 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 120
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: run test build deps bench sim clean fuzz
+# Where `make install` puts the game; `make install PREFIX=$$HOME/.local` installs for one user.
+PREFIX ?= /usr/local
+
+.PHONY: run test build deps bench sim clean fuzz install
 
 deps:
 	@scripts/install-deps
@@ -21,6 +24,9 @@ build: deps $(RELEASE_DIR)/build.ninja
 
 run: build
 	@scripts/run-game $(RELEASE_DIR)/bin/xingli
+
+install: build
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
 $(TEST_DIR)/build.ninja: | deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DXL_SANITIZE=ON

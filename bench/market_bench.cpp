@@ -77,6 +77,16 @@ void BM_StepFrameFullOfficeMarketOf256(benchmark::State& st) {
 }
 BENCHMARK(BM_StepFrameFullOfficeMarketOf256);
 
+// The fastest game speed: one 40 ms tick of the timer runs four frames back to back (the scene then
+// draws once, BM_DrawScene). With a full office and this market the four must leave most of the tick.
+void BM_FourFoldSpeedTick(benchmark::State& st) {
+    BusyMarket market;
+    for (auto _ : st)
+        for (int f = 0; f < 4; ++f) market.frame();
+    st.counters["tick_budget_ms"] = xl::kFrameMs;
+}
+BENCHMARK(BM_FourFoldSpeedTick)->Unit(benchmark::kMillisecond);
+
 void BM_SalesTickMarketOf256(benchmark::State& st) {
     BusyMarket market;
     int ticks = 0;

@@ -22,7 +22,7 @@ inline constexpr const char* kSavedLine = "保存成功。";
 inline constexpr const char* kBeginnerCannotSave = "初学者模式无法保存游戏。";
 
 // The load window's row of the newest autosave starts with this before the company's name.
-inline constexpr std::string_view kAutosaveRowPrefix = "[自动] ";
+inline constexpr std::string_view kAutosaveRowPrefix = "〔自动〕";
 
 struct SaveSlotRow {
     int slot = -1; // −1: the "新保存" row; kAutosaveSlot: the newest autosave

@@ -6,8 +6,10 @@
 #include "scripted_ui.h"
 #include "ui/conversation_dialog.h"
 #include "ui/frame_driver.h"
+#include "ui/icon_strip.h"
 #include "ui/main_window.h"
 #include "ui/new_game_dialogs.h"
+#include "ui/preferences.h"
 #include "ui/qt_ui.h"
 #include "ui/yes_no_dialog.h"
 
@@ -171,6 +173,55 @@ TEST(MainWindow, BankruptcyReturnsToTheTitleScreen) {
     EXPECT_TRUE(test::waitUntil([&] { return !p.window.inGame(); }));
     EXPECT_FALSE(p.game->state.running);
     EXPECT_EQ(p.window.windowTitle(), QStringLiteral("星砾工房ⅡDX Version 1.50"));
+}
+
+} // namespace
+} // namespace xl
+
+namespace xl {
+namespace {
+
+TEST(GameSpeedControls, MenuKeysAndButtonsSetFramesPerTickAndTheChoiceIsKept) {
+    test::InGame p;
+    struct BackToOne {
+        ~BackToOne() { ui::Preferences::instance().setGameSpeed(1); }
+    } backToOne; // the program's settings outlive one test
+    ui::FrameDriver& driver = *p.window.frameDriver();
+    auto framesOfOneTick = [&] {
+        const auto before = driver.framesRun();
+        driver.tickNow();
+        return driver.framesRun() - before;
+    };
+    auto* strip = p.window.findChild<ui::IconStrip*>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(framesOfOneTick(), 1u);
+
+    p.window.action(QStringLiteral("mSpeed4"))->trigger();
+    EXPECT_EQ(framesOfOneTick(), 4u);
+    EXPECT_TRUE(p.window.action(QStringLiteral("mSpeed4"))->isChecked());
+    EXPECT_FALSE(p.window.action(QStringLiteral("mSpeed1"))->isChecked());
+    EXPECT_EQ(ui::Preferences::instance().gameSpeed(), 4);
+
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->moneyPanel().speeds[1].center());
+    EXPECT_EQ(driver.speed(), 2);
+    EXPECT_EQ(framesOfOneTick(), 2u);
+
+    p.window.activateWindow();
+    QTest::keyClick(&p.window, Qt::Key_1);
+    EXPECT_EQ(driver.speed(), 1);
+    const int pausedBefore = p.s().paused;
+    QTest::keyClick(&p.window, Qt::Key_Space);
+    EXPECT_NE(p.s().paused, pausedBefore);
+    const int weekTick = p.s().calendar.weekTick;
+    driver.tickNow();
+    EXPECT_EQ(p.s().calendar.weekTick, weekTick) << "paused: no game time passes";
+
+    // The buttons sit beside the year, inside the panel and clear of the icons.
+    const auto m = strip->moneyPanel();
+    for (const QRect& r : m.speeds) {
+        EXPECT_TRUE(m.panel.contains(r)) << r.x();
+        EXPECT_GT(r.left(), m.year.right());
+    }
 }
 
 } // namespace
