@@ -44,9 +44,9 @@ struct Options {
     std::uint64_t staff = 0; // the team the autopilot keeps
     bool verbose = false;
     bool dump = false;
-    std::string dumpPath; // "-" for standard output
-    std::string loadPath; // a save file to play on instead of a new game
-    std::string savePath; // where the game is saved after the run
+    std::string dumpPath;    // "-" for standard output
+    std::string loadPath;    // a save file to play on instead of a new game
+    std::string savePath;    // where the game is saved after the run
     std::string autosaveDir; // the autosave on, writing into this folder
 };
 

@@ -29,8 +29,7 @@ struct SpeedTick {
     int framesRun = 0;
     FrameResult result = FrameResult::Continue;
 };
-template <class MayGoOn>
-SpeedTick stepFrames(Game& game, int frames, MayGoOn&& mayGoOn) {
+template <class MayGoOn> SpeedTick stepFrames(Game& game, int frames, MayGoOn&& mayGoOn) {
     SpeedTick t;
     while (t.framesRun < frames) {
         if (t.framesRun > 0 && !mayGoOn()) break;

@@ -24,9 +24,7 @@ void FrameDriver::setSpeed(int speed) {
 
 void FrameDriver::tick() {
     const GameState& s = game_.state;
-    auto mayRun = [&s] {
-        return s.running && s.inProgress && QApplication::activeModalWidget() == nullptr;
-    };
+    auto mayRun = [&s] { return s.running && s.inProgress && QApplication::activeModalWidget() == nullptr; };
     if (inFrame_ || !mayRun()) return;
     inFrame_ = true;
     const SpeedTick t = stepFrames(game_, speed_, mayRun);

@@ -166,10 +166,11 @@ IconStrip::MoneyPanel IconStrip::moneyPanel() const {
     constexpr int kSpeedGap = 2;
     const int speedWidth = fm.horizontalAdvance(speedButtonText(4)) + 8;
     const int speedsWidth = 3 * speedWidth + 2 * kSpeedGap;
-    const int panelWidth = kPad + labelWidth + kGap + fundsWidth + kGap + yearWidth + kGap + speedsWidth + kPad;
-    // At the right edge of the strip while the window is at least 679 pixels wide, else right after
-    // the icons.
-    const int x = width() >= 679 ? width() - panelWidth - 2 : kNarrowPanelX;
+    const int panelWidth =
+        kPad + labelWidth + kGap + fundsWidth + kGap + yearWidth + kGap + speedsWidth + kPad;
+    // At the right edge of the strip once it fits there whole after the icons (679 pixels without the
+    // speed buttons), else right after the icons.
+    const int x = width() >= kNarrowPanelX + panelWidth + 2 ? width() - panelWidth - 2 : kNarrowPanelX;
     MoneyPanel m;
     m.panel = QRect(x, 2, panelWidth, height() - 4);
     m.label = QRect(x + kPad, m.panel.top(), labelWidth, m.panel.height());

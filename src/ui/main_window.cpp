@@ -283,8 +283,8 @@ void MainWindow::buildMenus() {
         Preferences::instance().setAutosave(game_.autosave);
         updateChecks();
     });
-    for (const char* name : {"mSoundOn", "mSoundOff", "mZoomNormal", "mZoomDouble", "mMoneyOkuMan", "mMoneyComma",
-                             "mSpeed1", "mSpeed2", "mSpeed4", "mSpeedPause", "mAutosave"})
+    for (const char* name : {"mSoundOn", "mSoundOff", "mZoomNormal", "mZoomDouble", "mMoneyOkuMan",
+                             "mMoneyComma", "mSpeed1", "mSpeed2", "mSpeed4", "mSpeedPause", "mAutosave"})
         actions_.value(QLatin1String(name))->setCheckable(true);
 
     QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
@@ -458,9 +458,9 @@ void MainWindow::statusTick() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(e);
-        const bool speedKey = key->modifiers() == Qt::NoModifier &&
-                              (key->key() == Qt::Key_Space || key->key() == Qt::Key_1 ||
-                               key->key() == Qt::Key_2 || key->key() == Qt::Key_4);
+        const bool speedKey =
+            key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Space || key->key() == Qt::Key_1 ||
+                                                   key->key() == Qt::Key_2 || key->key() == Qt::Key_4);
         QWidget* focus = QApplication::focusWidget();
         if (speedKey && focus && focus->window() == this &&
             (qobject_cast<QAbstractButton*>(focus) || qobject_cast<QAbstractItemView*>(focus) ||

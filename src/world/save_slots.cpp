@@ -12,7 +12,7 @@ namespace {
 SaveSlotRow previewRow(const Game& game, int slot, const SavePreview& p) {
     return SaveSlotRow{.slot = slot,
                        .company = slot == kAutosaveSlot ? std::string(kAutosaveRowPrefix) + p.companyName
-                                                     : p.companyName,
+                                                        : p.companyName,
                        .date = std::to_string(p.year) + "年" + std::to_string(p.month) + "月" +
                                std::to_string(p.week) + "周",
                        .funds = MoneyText(p.funds, game.state.moneyFormat) + "円"};

@@ -38,8 +38,7 @@ TEST(GameSpeed, TheSameSeedPlaysTheSameGameAtEverySpeed) {
     for (const int speed : {2, 4}) {
         auto fast = newTestGame(11);
         int frames = 0;
-        while (frames < kFrames)
-            frames += stepFrames(*fast->game, speed, [] { return true; }).framesRun;
+        while (frames < kFrames) frames += stepFrames(*fast->game, speed, [] { return true; }).framesRun;
         ASSERT_EQ(frames, kFrames) << "speed " << speed;
         EXPECT_EQ(wholeState(*fast->game), wholeState(*one->game)) << "speed " << speed;
     }

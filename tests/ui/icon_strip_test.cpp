@@ -113,13 +113,15 @@ TEST(IconStrip, MoneyPanelShowsTheLongestFundsAndTheYearWhereverItStands) {
             s.t->s().company.funds = funds;
             s.strip.refreshMoney();
             const int narrowest = s.strip.minimumSizeHint().width();
-            for (const int width : {narrowest, 678, 679, 1000}) {
+            // The panel moves to the right edge once it fits there whole after the icons.
+            const int rightEdgeFrom = IconStrip::kNarrowPanelX + s.strip.moneyPanel().panel.width() + 2;
+            for (const int width : {narrowest, rightEdgeFrom - 1, rightEdgeFrom, 1000}) {
                 s.strip.resize(width, s.strip.height());
                 const IconStrip::MoneyPanel m = s.strip.moneyPanel();
                 const std::string where =
                     "style " + std::to_string(style) + ", width " + std::to_string(width);
-                // After the icons when narrow, at the right edge from 679 pixels on.
-                EXPECT_EQ(m.panel.left(), width >= 679 ? width - m.panel.width() - 2 : 407) << where;
+                EXPECT_EQ(m.panel.left(), width >= rightEdgeFrom ? width - m.panel.width() - 2 : 407)
+                    << where;
                 EXPECT_GT(m.panel.left(), s.strip.iconRect(IconStrip::kIcons - 1).right()) << where;
                 EXPECT_LE(m.panel.right(), width - 1) << where;
                 const QString money = QString::fromStdString(MoneyText(funds, style)) + QStringLiteral("円");

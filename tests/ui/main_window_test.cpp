@@ -14,6 +14,7 @@
 #include "ui/yes_no_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -206,7 +207,9 @@ TEST(GameSpeedControls, MenuKeysAndButtonsSetFramesPerTickAndTheChoiceIsKept) {
     EXPECT_EQ(driver.speed(), 2);
     EXPECT_EQ(framesOfOneTick(), 2u);
 
-    p.window.activateWindow();
+    // The keys are shortcuts of the main window: they act while it is the active window.
+    QApplication::setActiveWindow(&p.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
     QTest::keyClick(&p.window, Qt::Key_1);
     EXPECT_EQ(driver.speed(), 1);
     const int pausedBefore = p.s().paused;

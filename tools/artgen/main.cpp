@@ -53,9 +53,10 @@ void writeAll(artgen::Output& out) {
 void writeDesktopIcons(artgen::Output& out) {
     const QImage face = artgen::drawAppIcon().image();
     for (const int size : {32, 64, 128, 256}) {
-        const std::string dir = "icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/";
-        out.png(dir + xl::assets::kDesktopId + ".png", face.scaled(size, size, Qt::IgnoreAspectRatio,
-                                                                  Qt::FastTransformation));
+        const std::string dir =
+            "icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/";
+        out.png(dir + xl::assets::kDesktopId + ".png",
+                face.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
 }
 
