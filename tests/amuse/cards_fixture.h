@@ -1,0 +1,59 @@
+#pragma once
+// Card tables laid out by hand: cards written "Ka", "10b", "Ad" (rank, then suit a..d = 0..3), and a
+// test game with coins in the purse.
+
+#include "amuse/cards_table.h"
+#include "scripted_ui.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace xl::test::cards {
+
+inline Card card(std::string_view text) {
+    const char suit = text.back();
+    const std::string_view rank = text.substr(0, text.size() - 1);
+    static constexpr std::string_view kRanks[] = {"A", "2", "3",  "4", "5", "6", "7",
+                                                  "8", "9", "10", "J", "Q", "K"};
+    for (int r = 0; r < 13; ++r)
+        if (kRanks[r] == rank) return Card{suit - 'a', r};
+    throw std::invalid_argument("no such card: " + std::string(text));
+}
+
+inline std::vector<Card> hand(std::string_view text) {
+    std::vector<Card> out;
+    std::istringstream in{std::string(text)};
+    for (std::string word; in >> word;) out.push_back(card(word));
+    return out;
+}
+
+// `wanted` padded to `n` cards with cards from the back of the deck that none of `taken` holds.
+inline std::vector<Card> padded(std::vector<Card> wanted, std::size_t n, const std::vector<Card>& taken) {
+    for (int i = 51; wanted.size() < n && i >= 0; --i) {
+        const Card c{i / 13, i % 13};
+        bool used = false;
+        for (const Card& t : taken) used = used || t == c;
+        for (const Card& w : wanted) used = used || w == c;
+        if (!used) wanted.push_back(c);
+    }
+    return wanted;
+}
+
+inline std::unique_ptr<TestGame> gameWithCoins(double coins) {
+    auto g = newTestGame();
+    g->s().company.casinoCoins = coins;
+    return g;
+}
+
+inline void bet(CardTable& table, int coins) {
+    for (int k = 0; k < coins; ++k) table.pressBet();
+}
+
+inline int settle(CardTable& table) {
+    return runTicks(table, 100'000);
+}
+
+} // namespace xl::test::cards
