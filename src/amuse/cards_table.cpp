@@ -11,6 +11,29 @@ const char* rankText(int rank) {
     return kTexts[static_cast<std::size_t>(rank)];
 }
 
+std::optional<std::vector<Card>> parseCards(std::string_view text) {
+    std::vector<Card> cards;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        at = end;
+        const char suit = word.back();
+        if (word.size() < 2 || suit < 'a' || suit > 'd') return std::nullopt;
+        const std::string_view rank = word.substr(0, word.size() - 1);
+        int found = -1;
+        for (int r = 0; r < kRanks; ++r)
+            if (rank == rankText(r)) found = r;
+        if (found < 0) return std::nullopt;
+        cards.push_back(Card{suit - 'a', found});
+    }
+    return cards;
+}
+
 void CardDeck::clear() {
     used_ = {};
     dealtCount_ = 0;

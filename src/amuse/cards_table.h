@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xl {
@@ -34,6 +35,9 @@ constexpr int cardStrength(const Card& c) {
 
 // "A", "2" … "10", "J", "Q", "K".
 const char* rankText(int rank);
+// Cards written as rank and suit letter a..d, apart by spaces: "Ka 10b Ad"; nullopt for a word
+// that is no card.
+std::optional<std::vector<Card>> parseCards(std::string_view text);
 
 class CardDeck {
 public:

@@ -2,14 +2,18 @@
 
 #include "core/game.h"
 #include "core/paths.h"
+#include "ui/amuse/card_table_start.h"
 #include "ui/main_window.h"
 #include "ui/qt_ui.h"
 #include "ui/translations.h"
 #include "world/save_file.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QFont>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,6 +24,22 @@ int main(int argc, char** argv) {
     QApplication::setFont(font);
     xl::ui::installQtChinese();
 
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("星砾工房ⅡDX"));
+    options.addHelpOption();
+    const QCommandLineOption cardTable(
+        QStringLiteral("card-table"),
+        QStringLiteral("start a new company with coins and open a card table: blackjack, poker or exchange"),
+        QStringLiteral("GAME"));
+    const QCommandLineOption cardDeck(
+        QStringLiteral("card-deck"),
+        QStringLiteral("with --card-table: the cards dealt first, such as \"Ka 10b Ad\" "
+                       "(rank, then suit a..d)"),
+        QStringLiteral("CARDS"));
+    options.addOption(cardTable);
+    options.addOption(cardDeck);
+    options.process(app);
+
     xl::SteadyClock clock;
     xl::ui::QtUi port;
     const auto seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
@@ -29,5 +49,12 @@ int main(int argc, char** argv) {
     xl::ui::MainWindow window(*game);
     port.attach(game.get(), &window, window.sound());
     window.show();
+    if (options.isSet(cardTable)) {
+        if (const auto problem = xl::ui::openCardTableAtStart(window, *game, options.value(cardTable),
+                                                              options.value(cardDeck))) {
+            std::fprintf(stderr, "xingli: --card-table: %s\n", problem->toUtf8().constData());
+            return 2;
+        }
+    }
     return QApplication::exec();
 }

@@ -6,28 +6,21 @@
 #include "scripted_ui.h"
 
 #include <memory>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace xl::test::cards {
 
-inline Card card(std::string_view text) {
-    const char suit = text.back();
-    const std::string_view rank = text.substr(0, text.size() - 1);
-    static constexpr std::string_view kRanks[] = {"A", "2", "3",  "4", "5", "6", "7",
-                                                  "8", "9", "10", "J", "Q", "K"};
-    for (int r = 0; r < 13; ++r)
-        if (kRanks[r] == rank) return Card{suit - 'a', r};
-    throw std::invalid_argument("no such card: " + std::string(text));
+inline std::vector<Card> hand(std::string_view text) {
+    auto cards = parseCards(text);
+    if (!cards) throw std::invalid_argument("no such cards: " + std::string(text));
+    return *cards;
 }
 
-inline std::vector<Card> hand(std::string_view text) {
-    std::vector<Card> out;
-    std::istringstream in{std::string(text)};
-    for (std::string word; in >> word;) out.push_back(card(word));
-    return out;
+inline Card card(std::string_view text) {
+    return hand(text).at(0);
 }
 
 // `wanted` padded to `n` cards with cards from the back of the deck that none of `taken` holds.
@@ -52,7 +45,7 @@ inline void bet(CardTable& table, int coins) {
     for (int k = 0; k < coins; ++k) table.pressBet();
 }
 
-inline int settle(CardTable& table) {
+template <class Table> int settle(Table& table) {
     return runTicks(table, 100'000);
 }
 

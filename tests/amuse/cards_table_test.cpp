@@ -41,6 +41,13 @@ TEST(CardDeck, StackedCardsComeFirstAndCountAsDealt) {
     for (int k = 0; k < 50; ++k) EXPECT_NE(deck.draw(rng), card("Ka"));
 }
 
+TEST(CardDeck, WrittenCards) {
+    EXPECT_EQ(parseCards("Aa 10b Kd  2c"), (std::vector<Card>{{0, 0}, {1, 9}, {3, 12}, {2, 1}}));
+    EXPECT_EQ(parseCards(""), std::vector<Card>{});
+    for (const char* wrong : {"1a", "Ae", "10", "a", "Kaa", "11b"})
+        EXPECT_EQ(parseCards(wrong), std::nullopt) << wrong;
+}
+
 TEST(CardTableBet, EmptyPurseAndFullBetRefuseTheCoin) {
     auto g = gameWithCoins(0);
     PokerTable empty(*g->game);

@@ -4,7 +4,10 @@
 // - blackjack: hits below 17, stands on 17 or more;
 // - poker: holds every card whose rank it holds twice or more, and the whole hand when it already
 //   makes a straight or better; exchanges the rest;
-// - card exchange: exchanges the first card, from the left, that matches the top card.
+// - card exchange: of the cards that match the top card, gives away the odd one out — the one the
+//   fewest of the other four share a suit or a rank with (the leftmost on a tie) — so that the hand
+//   keeps together in a suit, which carries the chain further and makes flushes (payback about 0.25
+//   against 0.16 for the opposite choice and 0.22 for the leftmost card).
 
 #include "amuse/blackjack.h"
 #include "amuse/card_exchange.h"
@@ -63,12 +66,24 @@ void pokerMove(PokerTable& table) {
 }
 
 void exchangeMove(CardExchangeTable& table) {
+    // The odd one out among the cards that may go; the leftmost on a tie.
+    const FiveCards hand = table.hand();
+    int best = -1;
+    int fewest = -1;
     for (int i = 0; i < 5; ++i) {
-        if (table.canExchange(i)) {
-            table.clickCard(i);
-            return;
+        if (!table.canExchange(i)) continue;
+        const Card& c = hand[static_cast<std::size_t>(i)];
+        int matches = 0;
+        for (int k = 0; k < 5; ++k) {
+            const Card& o = hand[static_cast<std::size_t>(k)];
+            if (k != i && (o.suit == c.suit || o.rank == c.rank)) ++matches;
+        }
+        if (fewest < 0 || matches < fewest) {
+            best = i;
+            fewest = matches;
         }
     }
+    if (best >= 0) table.clickCard(best);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/amuse/card_table_dialog.h"
 
+#include "ui/amuse/card_table_start.h"
+
 #include "core/asset_names.h"
 #include "core/money_text.h"
 #include "ui/assets.h"
@@ -57,7 +59,16 @@ QFont tableFont(int pixelSize, bool bold = false) {
     return f;
 }
 
+std::vector<Card>& nextTableStack() {
+    static std::vector<Card> cards;
+    return cards;
+}
+
 } // namespace
+
+void stackNextCardTable(std::vector<Card> cards) {
+    nextTableStack() = std::move(cards);
+}
 
 CardView::CardView(int zoom, QWidget* parent) : QWidget(parent), zoom_(zoom) {
     setFixedSize(assets::kCardWidth * zoom, assets::kCardHeight * zoom);
@@ -116,6 +127,10 @@ CardTableDialog::CardTableDialog(Game& game, CardTable& table, const char* objec
     : ModalDialog(game, parent), table_(&table), zoom_(game.state.sceneZoom == 1 ? 2 : 1) {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(QString::fromUtf8(caption));
+    if (!nextTableStack().empty()) {
+        table.deck().stack(std::move(nextTableStack()));
+        nextTableStack().clear();
+    }
     panel_ = new QWidget(this);
     panel_->setObjectName(QStringLiteral("TablePanel"));
     panel_->setAutoFillBackground(true);
