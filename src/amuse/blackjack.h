@@ -68,6 +68,7 @@ protected:
     bool ownDoubleUp() const override { return true; }
     bool questionBlinksWhileCollecting() const override { return true; }
     int doublePlace() const override { return kBlackjackDoublePlace; }
+    void roundEnds() override { winPending_ = false; }
 
 private:
     CardPlace& player(int k) { return places_[static_cast<std::size_t>(k)]; }

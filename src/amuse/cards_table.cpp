@@ -173,6 +173,7 @@ void CardTable::roundOver() {
     questionOn_ = false;
     gameOver_ = true;
     for (CardLabel& l : labels_) l.clickable = false;
+    roundEnds();
 }
 
 void CardTable::startRowBlink(int row, int period) {

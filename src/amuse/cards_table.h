@@ -228,6 +228,8 @@ protected:
     virtual void startDoubleUp();
     // Blackjack plays its double-up with five cards of its own instead of the dealer's card.
     virtual bool ownDoubleUp() const { return false; }
+    // The round is over: a game forgets what it kept for the round.
+    virtual void roundEnds() {}
     // Collecting starts: a game stops what it still blinks.
     virtual void collectingStarts() {}
     // How many flash steps one tick advances.

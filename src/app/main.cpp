@@ -36,8 +36,12 @@ int main(int argc, char** argv) {
         QStringLiteral("with --card-table: the cards dealt first, such as \"Ka 10b Ad\" "
                        "(rank, then suit a..d)"),
         QStringLiteral("CARDS"));
+    const QCommandLineOption cardZoom(
+        QStringLiteral("card-zoom"),
+        QStringLiteral("with --card-table: zoom the scene first, and the cards with it"));
     options.addOption(cardTable);
     options.addOption(cardDeck);
+    options.addOption(cardZoom);
     options.process(app);
 
     xl::SteadyClock clock;
@@ -50,8 +54,8 @@ int main(int argc, char** argv) {
     port.attach(game.get(), &window, window.sound());
     window.show();
     if (options.isSet(cardTable)) {
-        if (const auto problem = xl::ui::openCardTableAtStart(window, *game, options.value(cardTable),
-                                                              options.value(cardDeck))) {
+        if (const auto problem = xl::ui::openCardTableAtStart(
+                window, *game, options.value(cardTable), options.value(cardDeck), options.isSet(cardZoom))) {
             std::fprintf(stderr, "xingli: --card-table: %s\n", problem->toUtf8().constData());
             return 2;
         }

@@ -116,6 +116,7 @@ TEST(BlackjackRound, PaysByTheRowTheRoundEndsOn) {
         settle(table);
         EXPECT_EQ(g->s().company.casinoCoins, 8 + r.winnings) << label;
         EXPECT_TRUE(table.canClose()) << label;
+        EXPECT_FALSE(table.winPending()) << label;
     }
 }
 

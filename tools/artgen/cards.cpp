@@ -87,7 +87,7 @@ Canvas drawCardBack(int z) {
     const int step = 6 * z;
     for (int y = m; y < h - m; ++y)
         for (int x = m; x < w - m; ++x) {
-            const int a = (x + y) % step, b = (x - y + 4 * step) % step;
+            const int a = (x + y) % step, b = ((x - y) % step + step) % step;
             if (a < z || b < z) cv.set(x, y, kLattice);
         }
     cv.frame(m, m, w - 2 * m, h - 2 * m, 0xFFD8E0F8);

@@ -155,9 +155,16 @@ QLabel* CardTableDialog::plainLabel(const QString& text, QRect at, QWidget* pare
     return l;
 }
 
-CardView* CardTableDialog::addCard(int place, QPoint at) {
+CardView* CardTableDialog::addCard(int place, QPoint at, int label) {
     auto* v = new CardView(zoom_, felt_);
     v->move(at);
+    if (label >= 0) {
+        clickableCards_.emplace_back(v, label);
+        connect(v, &CardView::clicked, this, [this, label] {
+            table_->clickCard(label);
+            refresh();
+        });
+    }
     if (static_cast<int>(cards_.size()) <= place) cards_.resize(static_cast<std::size_t>(place + 1), nullptr);
     cards_[static_cast<std::size_t>(place)] = v;
     return v;
@@ -169,10 +176,23 @@ QLabel* CardTableDialog::addCardLabel(int label, QPoint at) {
     l->setAlignment(Qt::AlignCenter);
     l->setGeometry(at.x(), at.y(), cardW(), 18);
     l->setFont(tableFont(12, true));
+    l->installEventFilter(this);
     if (static_cast<int>(cardLabels_.size()) <= label)
         cardLabels_.resize(static_cast<std::size_t>(label + 1), nullptr);
     cardLabels_[static_cast<std::size_t>(label)] = l;
     return l;
+}
+
+bool CardTableDialog::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        const auto it = std::find(cardLabels_.begin(), cardLabels_.end(), watched);
+        if (it != cardLabels_.end() && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            table_->clickCard(static_cast<int>(it - cardLabels_.begin()));
+            refresh();
+            return true;
+        }
+    }
+    return ModalDialog::eventFilter(watched, e);
 }
 
 void CardTableDialog::build(QSize feltSize, int payRowHeight) {
@@ -319,6 +339,8 @@ void CardTableDialog::refresh() {
                                   .arg(m.red ? QStringLiteral("#d01010") : QStringLiteral("black"));
         if (l->styleSheet() != sheet) l->setStyleSheet(sheet);
     }
+    for (const auto& [view, label] : clickableCards_)
+        view->setClickable(t.labels()[static_cast<std::size_t>(label)].clickable);
     const auto& rows = t.payRows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         rowCaptions_[r]->setVisible(t.rowShown(static_cast<int>(r)));
@@ -380,19 +402,21 @@ BlackjackDialog::BlackjackDialog(Game& game, BlackjackTable& table, QWidget* par
     felt_ = doublePanel_; // the double-up's cards and labels lie on this panel
     const int x0 = (felt.width() - (5 * cardW() + 4 * gap)) / 2;
     for (int k = 0; k < 5; ++k) {
-        CardView* v = addCard(kBlackjackDoublePlace + k, QPoint(x0 + k * (cardW() + gap), 6));
-        connect(v, &CardView::clicked, this, [this, k] {
-            table_->clickCard(k);
-            refresh();
-        });
+        addCard(kBlackjackDoublePlace + k, QPoint(x0 + k * (cardW() + gap), 6), k);
         addCardLabel(k, QPoint(x0 + k * (cardW() + gap), 10 + cardH()));
     }
-    doubleGameOver_ = plainLabel(QStringLiteral("游戏结束"), QRect(4, 4, x0 - 8, 24), doublePanel_);
+    // "游戏结束" and "再试一次！" lie across the middle of the double-up's cards, as banners.
+    const QRect banner((felt.width() - 160) / 2, 6 + cardH() / 2 - 14, 160, 28);
+    doubleGameOver_ = plainLabel(QStringLiteral("游戏结束"), banner, doublePanel_);
     doubleGameOver_->setObjectName(QStringLiteral("Label5_3"));
-    doubleGameOver_->setFont(tableFont(13, true));
-    doubleGameOver_->setStyleSheet(QStringLiteral("color:#1030a0;"));
     retry_->setParent(doublePanel_);
-    retry_->setGeometry(4, cardH() / 2, std::max(x0 - 8, 60), 24);
+    retry_->setGeometry(banner);
+    for (QLabel* l : {doubleGameOver_, retry_}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(tableFont(16, true));
+        l->setStyleSheet(QStringLiteral("color:%1;background:#fffbe8;border:2px solid #a08050;")
+                             .arg(l == retry_ ? QStringLiteral("#c01818") : QStringLiteral("#1030a0")));
+    }
     felt_ = feltItself;
     // The panel grows the window by its height.
     panel_->resize(panel_->width(), std::max(panel_->height(), below_->geometry().bottom() + 8));
@@ -420,11 +444,7 @@ PokerDialog::PokerDialog(Game& game, PokerTable& table, QWidget* parent)
     build(felt, 20);
     for (int k = 0; k < 5; ++k) {
         const QPoint at(20 + k * (cardW() + gap), 16);
-        CardView* v = addCard(k, at);
-        connect(v, &CardView::clicked, this, [this, k] {
-            table_->clickCard(k);
-            refresh();
-        });
+        addCard(k, at, k);
         addCardLabel(k, at + QPoint(0, cardH() + 8));
     }
     refresh();
@@ -442,11 +462,7 @@ CardExchangeDialog::CardExchangeDialog(Game& game, CardExchangeTable& table, QWi
     build(felt, 15);
     for (int k = 0; k < 5; ++k) {
         const QPoint at(16 + k * (cardW() + gap), 16);
-        CardView* v = addCard(k, at);
-        connect(v, &CardView::clicked, this, [this, k] {
-            table_->clickCard(k);
-            refresh();
-        });
+        addCard(k, at, k);
         addCardLabel(k, at + QPoint(0, cardH() + 8));
     }
     addCard(kTopPlace, QPoint(topX, 16));
@@ -479,29 +495,30 @@ CardExchangeDialog::CardExchangeDialog(Game& game, CardExchangeTable& table, QWi
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
         w->hide();
     }
+    // The bonus hands under the tracker, two to a row, and the bonus total.
     auto* bonusBox = new QWidget(below_);
     bonusBox->setObjectName(QStringLiteral("Bonus"));
     bonusBox->setStyleSheet(QStringLiteral("#Bonus{background:#fff8e0;border:1px solid #a08050;}"));
-    const int bx = grid->width() + 8;
-    const int bw = std::max(120, felt.width() - bx);
-    bonusBox->setGeometry(bx, 0, bw, grid->height());
+    bonusBox->setGeometry(0, grid->height() + 4, grid->width(), 52);
     const auto& bonusRows = exchangeBonusRows();
     for (std::size_t r = 0; r < bonusRows.size(); ++r) {
-        const int y = 2 + static_cast<int>(r) * 12;
-        auto* cap = plainLabel(QString::fromUtf8(bonusRows[r].caption), QRect(4, y, 50, 12), bonusBox);
-        cap->setFont(tableFont(10, true));
-        auto* val = plainLabel({}, QRect(54, y, 40, 12), bonusBox);
-        val->setFont(tableFont(10));
+        const int x = 6 + static_cast<int>(r % 2) * 130;
+        const int y = 3 + static_cast<int>(r / 2) * 16;
+        auto* cap = plainLabel(QString::fromUtf8(bonusRows[r].caption), QRect(x, y, 60, 16), bonusBox);
+        cap->setFont(tableFont(12, true));
+        auto* val = plainLabel({}, QRect(x + 60, y, 56, 16), bonusBox);
+        val->setFont(tableFont(12));
         val->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bonusCaptions_.push_back(cap);
         bonusValues_.push_back(val);
     }
-    plainLabel(QStringLiteral("奖励"), QRect(4, 50, 30, 12), bonusBox)->setFont(tableFont(10, true));
-    bonus_ = plainLabel({}, QRect(34, 50, 60, 12), bonusBox);
+    plainLabel(QStringLiteral("奖励"), QRect(6, 35, 60, 16), bonusBox)->setFont(tableFont(12, true));
+    bonus_ = plainLabel({}, QRect(66, 35, 56, 16), bonusBox);
     bonus_->setObjectName(QStringLiteral("Label6_40"));
     bonus_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    bonus_->setFont(tableFont(10, true));
-    below_->resize(felt.width(), grid->height());
+    bonus_->setFont(tableFont(12, true));
+    bonus_->setStyleSheet(QStringLiteral("color:#c01818;"));
+    below_->resize(std::max(felt.width(), grid->width()), bonusBox->geometry().bottom() + 1);
 
     auto* rules = new QPushButton(QStringLiteral("玩法"), panel_);
     rules->setObjectName(QStringLiteral("Command2"));

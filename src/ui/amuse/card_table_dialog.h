@@ -59,7 +59,9 @@ protected:
     int zoom() const { return zoom_; }
     int cardW() const;
     int cardH() const;
-    CardView* addCard(int place, QPoint at);
+    // A card place; with `label` >= 0 a click on the card counts as a click on that card label.
+    CardView* addCard(int place, QPoint at, int label = -1);
+    bool eventFilter(QObject* watched, QEvent* e) override;
     QLabel* addCardLabel(int label, QPoint at);
     QLabel* plainLabel(const QString& text, QRect at, QWidget* parent = nullptr);
 
@@ -69,6 +71,7 @@ protected:
     QWidget* below_ = nullptr; // under the felt: the game's own parts
     std::vector<CardView*> cards_;
     std::vector<QLabel*> cardLabels_;
+    std::vector<std::pair<CardView*, int>> clickableCards_;
     std::vector<QLabel*> rowCaptions_;
     std::vector<QLabel*> rowValues_;
     QLabel* purse_ = nullptr;
