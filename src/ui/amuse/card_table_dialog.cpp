@@ -529,7 +529,8 @@ CardExchangeDialog::CardExchangeDialog(Game& game, CardExchangeTable& table, QWi
         panel_->resize(panel_->width(), needed);
         for (QPushButton* b : {betButton_, dealButton_, cancel_}) b->move(b->x(), panel_->height() - 36);
     }
-    rules->setGeometry(betButton_->x(), betButton_->y() - 32, 70, 28);
+    // Beside the bet box, clear of the round's captions in the column below.
+    rules->setGeometry(betButton_->x() + 144, 34 + 28, 70, 28);
     connect(rules, &QPushButton::clicked, this, [this] {
         // The secretary explains between rounds only: the table's clock stands meanwhile.
         if (!table_->canClose()) return;
