@@ -50,12 +50,6 @@ const std::vector<PayRow>& CardExchangeTable::payRows() const {
     return kRewardRows;
 }
 
-FiveCards CardExchangeTable::hand() const {
-    FiveCards h;
-    for (std::size_t k = 0; k < 5; ++k) h[k] = places_[k].card;
-    return h;
-}
-
 bool CardExchangeTable::canExchange(int i) const {
     if (phase_ != CardPhase::Choosing) return false;
     return !top_ || matches(places_[static_cast<std::size_t>(i)].card, *top_);

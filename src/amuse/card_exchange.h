@@ -46,7 +46,7 @@ public:
     int litRow() const { return exchangeRow(exchanges_); }
     // How far the reward table is scrolled, in rows, so that the lit row stays in sight.
     int rewardScrollRows() const { return scrollRows_; }
-    FiveCards hand() const;
+    FiveCards hand() const { return firstFive(places_); }
     // Whether card i may be exchanged now.
     bool canExchange(int i) const;
 

@@ -26,6 +26,12 @@ constexpr int kTen = 9;
 
 } // namespace
 
+FiveCards firstFive(const std::vector<CardPlace>& places) {
+    FiveCards h;
+    for (std::size_t k = 0; k < h.size(); ++k) h[k] = places[k].card;
+    return h;
+}
+
 bool isFlush(const FiveCards& cards) {
     return std::all_of(cards.begin(), cards.end(), [&](const Card& c) { return c.suit == cards[0].suit; });
 }
@@ -78,12 +84,6 @@ PokerTable::PokerTable(Game& game) : CardTable(game, kTickMs, 5) {}
 
 const std::vector<PayRow>& PokerTable::payRows() const {
     return kPokerRows;
-}
-
-FiveCards PokerTable::hand() const {
-    FiveCards h;
-    for (std::size_t k = 0; k < 5; ++k) h[k] = places_[k].card;
-    return h;
 }
 
 void PokerTable::clearForBet() {

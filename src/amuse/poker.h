@@ -23,6 +23,9 @@ enum HandCode : int {
     kRoyalFlush = 9,
 };
 
+// The cards of the first five places: the hand of poker and of card exchange.
+FiveCards firstFive(const std::vector<CardPlace>& places);
+
 // Each test that holds replaces what the earlier ones found, so the last one decides.
 int handCode(const FiveCards& cards);
 bool isFlush(const FiveCards& cards);
@@ -42,7 +45,7 @@ public:
     static int rowOf(int code) { return code > 0 ? 9 - code : -1; }
     int code() const { return code_; }
     bool held(int i) const { return held_[static_cast<std::size_t>(i)]; }
-    FiveCards hand() const;
+    FiveCards hand() const { return firstFive(places_); }
 
 protected:
     void clearForBet() override;

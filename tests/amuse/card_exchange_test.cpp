@@ -8,13 +8,6 @@
 namespace xl::test::cards {
 namespace {
 
-FiveCards exchangeHand(std::string_view text) {
-    const auto h = hand(text);
-    FiveCards f;
-    std::copy(h.begin(), h.end(), f.begin());
-    return f;
-}
-
 TEST(CardExchangeRewards, RowByExchangesMade) {
     struct Case {
         int exchanges, row;
@@ -35,7 +28,7 @@ TEST(CardExchangeRewards, BonusHands) {
     for (const Case& c : {Case{"2a 7a 9a Ja Ka", 1}, Case{"2a 2b 2c 5d 5b", 2}, Case{"2a 2b 2c 2d 5b", 5},
                           Case{"9b 10b Jb Qb Kb", 20}, Case{"10a Ja Qa Ka Aa", 20}, Case{"Aa 2b 3c 4d 5a", 0},
                           Case{"2a 2b 2c 5d Kb", 0}, Case{"2a 2b 3c 3d Kb", 0}}) {
-        EXPECT_EQ(exchangeBonus(exchangeHand(c.cards)).multiplier, c.multiplier) << c.cards;
+        EXPECT_EQ(exchangeBonus(fiveCards(c.cards)).multiplier, c.multiplier) << c.cards;
     }
 }
 

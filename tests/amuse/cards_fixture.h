@@ -3,8 +3,10 @@
 // test game with coins in the purse.
 
 #include "amuse/cards_table.h"
+#include "amuse/poker.h"
 #include "scripted_ui.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,13 @@ inline std::vector<Card> hand(std::string_view text) {
     auto cards = parseCards(text);
     if (!cards) throw std::invalid_argument("no such cards: " + std::string(text));
     return *cards;
+}
+
+inline FiveCards fiveCards(std::string_view text) {
+    const auto h = hand(text);
+    FiveCards f;
+    std::copy(h.begin(), h.end(), f.begin());
+    return f;
 }
 
 inline Card card(std::string_view text) {

@@ -8,13 +8,6 @@
 namespace xl::test::cards {
 namespace {
 
-FiveCards five(std::string_view text) {
-    const auto h = hand(text);
-    FiveCards f;
-    std::copy(h.begin(), h.end(), f.begin());
-    return f;
-}
-
 TEST(PokerHands, EveryHandOnItsBoundary) {
     struct Case {
         const char* cards;
@@ -32,7 +25,7 @@ TEST(PokerHands, EveryHandOnItsBoundary) {
              Case{"Aa 2a 3a 4a 5a", kStraightFlush},   Case{"9b 10b Jb Qb Kb", kStraightFlush},
              Case{"10a Ja Qa Ka Aa", kRoyalFlush},     Case{"Ka Aa Qa 10a Ja", kRoyalFlush},
          }) {
-        EXPECT_EQ(handCode(five(c.cards)), c.code) << c.cards;
+        EXPECT_EQ(handCode(fiveCards(c.cards)), c.code) << c.cards;
     }
 }
 
