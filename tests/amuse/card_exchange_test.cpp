@@ -83,6 +83,30 @@ TEST(CardExchangeChain, PaysByTheLengthOfTheChain) {
     }
 }
 
+TEST(CardExchangeChain, ASpentDeckEndsTheChainEvenWithACardThatMatches) {
+    auto g = gameWithCoins(1);
+    CardExchangeTable table(*g->game);
+    table.pressBet();
+    // All 52 cards: five dealt (10d Jd Qd Kd stay in the hand) and 47 exchanges of card 1 through
+    // the suits a, b, c and the rest of d, each card sharing the suit or rank of the one before.
+    std::string chain = "Aa 2a 3a 4a 5a 6a 7a 8a 9a 10a Ja Qa Ka Kb Qb Jb 10b 9b 8b 7b 6b 5b 4b 3b 2b Ab "
+                        "Ac 2c 3c 4c 5c 6c 7c 8c 10c Jc Qc Kc 9c 9d 8d 7d 6d 5d 4d 3d 2d Ad";
+    auto deck = hand(chain);
+    const auto others = hand("10d Jd Qd Kd");
+    deck.insert(deck.begin() + 1, others.begin(), others.end());
+    ASSERT_EQ(deck.size(), 52u);
+    table.deck().stack(deck);
+    table.pressDeal();
+    while (table.phase() == CardPhase::Choosing) {
+        table.clickCard(0);
+        settle(table);
+    }
+    EXPECT_EQ(table.exchanges(), 47);
+    EXPECT_EQ(table.topCard(), card("2d"));
+    ASSERT_EQ(table.phase(), CardPhase::Offered);
+    EXPECT_EQ(table.winnings(), 60 + table.bonusTotal());
+}
+
 TEST(CardExchangeChain, AFlushKeptOnTheTableEarnsItsBonusEveryTime) {
     auto g = gameWithCoins(10);
     CardExchangeTable table(*g->game);
