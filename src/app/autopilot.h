@@ -59,6 +59,16 @@ public:
     std::vector<int> guideStagesRead;
     int guideStageRead = -1;
 
+    // The card tables: how many rounds a table plays before it is closed (the runner's --casino),
+    // and the coins those rounds staked and brought back.
+    struct CardPlay {
+        std::uint64_t rounds = 1;
+        std::uint64_t played = 0;
+        double staked = 0;
+        double returned = 0;
+    };
+    CardPlay cards;
+
 private:
     Game* game_ = nullptr;
     std::set<WindowId> open_;

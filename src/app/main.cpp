@@ -3,6 +3,7 @@
 #include "core/asset_names.h"
 #include "core/game.h"
 #include "core/paths.h"
+#include "ui/amuse/card_table_start.h"
 #include "ui/assets.h"
 #include "ui/main_window.h"
 #include "ui/preferences.h"
@@ -11,8 +12,11 @@
 #include "world/save_file.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QFont>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     // Pixel art stays sharp only when every picture pixel becomes a whole number of screen pixels: a
@@ -28,6 +32,26 @@ int main(int argc, char** argv) {
     xl::ui::installQtChinese();
     xl::ui::Preferences::instance().useFile(xl::ui::Preferences::defaultFile());
 
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("星砾工房ⅡDX"));
+    options.addHelpOption();
+    const QCommandLineOption cardTable(
+        QStringLiteral("card-table"),
+        QStringLiteral("start a new company with coins and open a card table: blackjack, poker or exchange"),
+        QStringLiteral("GAME"));
+    const QCommandLineOption cardDeck(
+        QStringLiteral("card-deck"),
+        QStringLiteral("with --card-table: the cards dealt first, such as \"Ka 10b Ad\" "
+                       "(rank, then suit a..d)"),
+        QStringLiteral("CARDS"));
+    const QCommandLineOption cardZoom(
+        QStringLiteral("card-zoom"),
+        QStringLiteral("with --card-table: zoom the scene first, and the cards with it"));
+    options.addOption(cardTable);
+    options.addOption(cardDeck);
+    options.addOption(cardZoom);
+    options.process(app);
+
     xl::SteadyClock clock;
     xl::ui::QtUi port;
     const auto seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
@@ -38,5 +62,12 @@ int main(int argc, char** argv) {
     xl::ui::MainWindow window(*game);
     port.attach(game.get(), &window, window.sound());
     window.show();
+    if (options.isSet(cardTable)) {
+        if (const auto problem = xl::ui::openCardTableAtStart(
+                window, *game, options.value(cardTable), options.value(cardDeck), options.isSet(cardZoom))) {
+            std::fprintf(stderr, "xingli: --card-table: %s\n", problem->toUtf8().constData());
+            return 2;
+        }
+    }
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "game/load_game.h"
 #include "game/new_game.h"
 #include "game/step_frame.h"
+#include "game/window_openers.h"
 #include "world/save_file.h"
 
 #include <CLI/CLI.hpp>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -48,6 +50,9 @@ struct Options {
     std::string loadPath;    // a save file to play on instead of a new game
     std::string savePath;    // where the game is saved after the run
     std::string autosaveDir; // the autosave on, writing into this folder
+    std::string casino;      // GAME:ROUNDS, a card table played instead of frames
+    xl::WindowId casinoTable = xl::WindowId::Blackjack;
+    std::uint64_t casinoRounds = 0;
 };
 
 // CLI11 reads "-1" into an unsigned number as its two's complement and clamps what overflows, so
@@ -93,6 +98,52 @@ std::string unsavable(const std::string& path) {
     if (::access(dir.c_str(), W_OK) != 0)
         return "cannot write in " + dir.string() + ": " + std::strerror(errno);
     return {};
+}
+
+constexpr std::uint64_t kMaxCasinoRounds = 1'000'000'000;
+
+struct CasinoGame {
+    const char* name;
+    xl::WindowId table;
+};
+constexpr CasinoGame kCasinoGames[] = {
+    {"blackjack", xl::WindowId::Blackjack},
+    {"poker", xl::WindowId::Poker},
+    {"exchange", xl::WindowId::CardExchange},
+};
+
+// "blackjack:1000": the table and how many rounds the pilot plays at it.
+CLI::Validator casinoRun() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const auto colon = text.find(':');
+            const std::string game = text.substr(0, colon);
+            bool known = false;
+            for (const CasinoGame& g : kCasinoGames) known = known || game == g.name;
+            if (!known) return "not a card game (blackjack, poker, exchange): " + game;
+            std::string rounds = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+            return wholeNumber(1, kMaxCasinoRounds)(rounds);
+        },
+        "");
+}
+
+// Plays the rounds from a new game with one coin for each, and prints the purse, the payback and the
+// speed.
+int playCasino(xl::Game& game, xl::AutoPilot& pilot, const Options& o) {
+    game.state.company.casinoCoins = static_cast<double>(o.casinoRounds);
+    pilot.cards.rounds = o.casinoRounds;
+    const auto start = std::chrono::steady_clock::now();
+    xl::PlayerOpens(game, o.casinoTable);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double seconds = std::max(took.count(), 1e-9);
+    const double payback = pilot.cards.staked > 0 ? pilot.cards.returned / pilot.cards.staked : 0;
+    std::printf("%s: %llu rounds in %.3f s (%.0f rounds/s), staked %.0f, returned %.0f, payback %.4f, "
+                "purse %.0f\n",
+                o.casino.substr(0, o.casino.find(':')).c_str(),
+                static_cast<unsigned long long>(pilot.cards.played), seconds,
+                static_cast<double>(pilot.cards.played) / seconds, pilot.cards.staked, pilot.cards.returned,
+                payback, game.state.company.casinoCoins);
+    return 0;
 }
 
 // Returns -1 to go on, otherwise the exit code. Every mistake is one line on standard error.
@@ -146,6 +197,14 @@ int parse(int argc, char** argv, Options& o) {
             ->type_name("DIR")
             ->check(CLI::ExistingDirectory)
             ->excludes(beginner);
+    CLI::Option* casino =
+        app.add_option(
+               "--casino", o.casino,
+               "play ROUNDS rounds of a card table (blackjack, poker or exchange) in a new game, one "
+               "coin a round, and print the purse, the payback and the speed instead of playing frames")
+            ->type_name("GAME:ROUNDS")
+            ->check(casinoRun());
+    casino->excludes(frames)->excludes(weeks)->excludes(load)->excludes(save)->excludes(dump);
 
     try {
         app.parse(argc, argv);
@@ -156,6 +215,12 @@ int parse(int argc, char** argv, Options& o) {
         return 2;
     }
     o.framesGiven = frames->count() > 0;
+    if (casino->count() > 0) {
+        const auto colon = o.casino.find(':');
+        for (const CasinoGame& g : kCasinoGames)
+            if (o.casino.substr(0, colon) == g.name) o.casinoTable = g.table;
+        o.casinoRounds = std::stoull(o.casino.substr(colon + 1));
+    }
     o.dump = dump->count() > 0;
     // An empty name names no file: it would play a new game instead of the file, save nowhere, or
     // dump where no file was asked for.
@@ -213,6 +278,8 @@ int main(int argc, char** argv) {
             pilot.keepStaff = static_cast<int>(opt.staff);
             if (opt.loadPath.empty()) pilot.hireUpTo(*game, pilot.keepStaff);
         }
+
+        if (opt.casinoRounds > 0) return playCasino(*game, pilot, opt);
 
         const std::uint64_t frames =
             opt.framesGiven ? opt.frames

@@ -430,11 +430,67 @@ inline constexpr int kChairFrontDepthOffset = 20;
 inline constexpr int kChairBackDepthOffset = 8;
 
 // ---------------------------------------------------------------------------------------------------
+// The card tables' cards, in layers: a blank face, the suit symbol (drawn twice on a card), the rank
+// glyph (suits 0 and 2 take the first set, suits 1 and 3 the second), a court figure for J, Q and K,
+// and the back over everything while the card lies face down. One set per zoom level, the second
+// drawn at twice the size rather than stretched. Magenta is the see-through colour of every layer but
+// the face and the back.
+
+inline constexpr int kCardZooms = 2;
+inline constexpr int kCardWidth = 44; // at zoom 1; zoom 2 doubles every size and place
+inline constexpr int kCardHeight = 60;
+inline constexpr int kSuitSize = 11;
+inline constexpr int kRankGlyphWidth = 14;
+inline constexpr int kRankGlyphHeight = 13;
+inline constexpr int kCourtWidth = 26;
+inline constexpr int kCourtHeight = 32;
+inline constexpr int kCourtFirstRank = 10; // J, Q, K
+inline constexpr unsigned kCardKeyColour = 0xFF00FF;
+// Where the layers lie on a card at zoom 1.
+inline constexpr Point kRankGlyphPos{2, 2};
+inline constexpr Point kSuitPos{3, 16};
+inline constexpr Point kCourtPos{10, 14};
+inline constexpr Point kCornerSuitPos{kCardWidth - 2 - kSuitSize, kCardHeight - 2 - kSuitSize};
+
+struct CardFiles {
+    PictureFile face, back;
+    std::array<PictureFile, 4> suits;
+    std::array<std::array<PictureFile, 13>, 2> ranks; // [set][rank]
+    std::array<PictureFile, 3> courts;                // J, Q, K
+};
+
+inline constexpr auto kCardFiles = [] {
+    std::array<CardFiles, kCardZooms> a{};
+    for (int z = 1; z <= kCardZooms; ++z) {
+        CardFiles& f = a[z - 1];
+        const std::string_view dir = z == 1 ? "Graphic/Card/" : "Graphic/Card2/";
+        auto name = [dir](std::string_view head, int n, int w, int h) {
+            FileName fn;
+            for (char c : dir) fn.text[fn.length++] = c;
+            const FileName rest = makeName(head, n, ".bmp");
+            for (std::size_t i = 0; i < rest.length; ++i) fn.text[fn.length++] = rest.text[i];
+            return PictureFile{fn, w, h};
+        };
+        f.face = name("Face", -1, kCardWidth * z, kCardHeight * z);
+        f.back = name("Back", -1, kCardWidth * z, kCardHeight * z);
+        for (int s = 0; s < 4; ++s) f.suits[s] = name("Suit", s, kSuitSize * z, kSuitSize * z);
+        for (int r = 0; r < 13; ++r) {
+            f.ranks[0][r] = name("RankA", r, kRankGlyphWidth * z, kRankGlyphHeight * z);
+            f.ranks[1][r] = name("RankB", r, kRankGlyphWidth * z, kRankGlyphHeight * z);
+        }
+        for (int k = 0; k < 3; ++k)
+            f.courts[k] = name("Court", kCourtFirstRank + k, kCourtWidth * z, kCourtHeight * z);
+    }
+    return a;
+}();
+inline constexpr std::size_t kCardFilesPerZoom = 2 + 4 + 26 + 3;
+
+// ---------------------------------------------------------------------------------------------------
 // Every picture file, for packaging and for the tests.
 
-inline constexpr std::size_t kPictureFileCount = 5 + kPortraitCount * 3 + kIconCount * 3 + 3 +
-                                                 kWindowIconCount + kConsolePictureCount +
-                                                 kScenePictureCount + kReviewerCount + kMoodCount + 10 + 2;
+inline constexpr std::size_t kPictureFileCount =
+    5 + kPortraitCount * 3 + kIconCount * 3 + 3 + kWindowIconCount + kConsolePictureCount +
+    kScenePictureCount + kReviewerCount + kMoodCount + 10 + 2 + kCardZooms * kCardFilesPerZoom;
 
 inline constexpr auto kAllPictures = [] {
     std::array<PictureFile, kPictureFileCount> a{};
@@ -455,6 +511,14 @@ inline constexpr auto kAllPictures = [] {
     for (const PictureFile& f : kMoods) a[k++] = f;
     for (int i = 1; i <= 10; ++i) a[k++] = kScores[i];
     for (const PictureFile& f : kHallOfFame) a[k++] = f;
+    for (const CardFiles& c : kCardFiles) {
+        a[k++] = c.face;
+        a[k++] = c.back;
+        for (const PictureFile& f : c.suits) a[k++] = f;
+        for (const auto& set : c.ranks)
+            for (const PictureFile& f : set) a[k++] = f;
+        for (const PictureFile& f : c.courts) a[k++] = f;
+    }
     return a;
 }();
 

@@ -1,6 +1,9 @@
 // Every window of the game that has a view opens and closes on a fresh game; a window without a view
 // has no menu item or icon that could open it.
 
+#include "amuse/blackjack.h"
+#include "amuse/card_exchange.h"
+#include "amuse/poker.h"
 #include "company/licences.h"
 #include "core/window_state.h"
 #include "dev/advertising.h"
@@ -109,6 +112,9 @@ const std::map<WindowId, ModelMaker>& sampleModels() {
          [](Game& g) { return std::make_unique<ConsoleLaunchWindowModel>(g, g.state.launchedHardware); }},
         {WindowId::SaveGame, [](Game& g) { return std::make_unique<SaveWindowModel>(g); }},
         {WindowId::LoadGame, [](Game& g) { return std::make_unique<LoadWindowModel>(g); }},
+        {WindowId::Blackjack, [](Game& g) { return std::make_unique<BlackjackTable>(g); }},
+        {WindowId::Poker, [](Game& g) { return std::make_unique<PokerTable>(g); }},
+        {WindowId::CardExchange, [](Game& g) { return std::make_unique<CardExchangeTable>(g); }},
     };
     return models;
 }

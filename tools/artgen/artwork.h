@@ -44,6 +44,13 @@ Canvas drawMood(int i);
 Canvas drawScore(int n);
 Canvas drawHallOfFame(int i);
 
+// The card tables' layers; z is the zoom level 1 or 2.
+Canvas drawCardFace(int z);
+Canvas drawCardBack(int z);
+Canvas drawCardSuit(int suit, int z);
+Canvas drawRankGlyph(int set, int rank, int z);
+Canvas drawCourtFigure(int court, int z);
+
 // Sounds: 22050 Hz mono
 inline constexpr int kSampleRate = 22050;
 std::vector<std::int16_t> synthSound(int n);

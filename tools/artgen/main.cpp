@@ -45,6 +45,15 @@ void writeAll(artgen::Output& out) {
     for (int i = 0; i < kMoodCount; ++i) put(out, kMoods[i], drawMood(i));
     for (int n = 1; n <= 10; ++n) put(out, kScores[n], drawScore(n));
     for (int i = 0; i < 2; ++i) put(out, kHallOfFame[i], drawHallOfFame(i));
+    for (int z = 1; z <= kCardZooms; ++z) {
+        const CardFiles& c = kCardFiles[z - 1];
+        put(out, c.face, drawCardFace(z));
+        put(out, c.back, drawCardBack(z));
+        for (int s = 0; s < 4; ++s) put(out, c.suits[s], drawCardSuit(s, z));
+        for (int set = 0; set < 2; ++set)
+            for (int r = 0; r < 13; ++r) put(out, c.ranks[set][r], drawRankGlyph(set, r, z));
+        for (int k = 0; k < 3; ++k) put(out, c.courts[k], drawCourtFigure(k, z));
+    }
     for (int n = 1; n <= 4; ++n) out.sound(kSoundFiles[n], synthSound(n), kSampleRate);
 }
 
