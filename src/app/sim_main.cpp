@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "game/load_game.h"
 #include "game/new_game.h"
+#include "game/window_openers.h"
 #include "game/step_frame.h"
 #include "world/save_file.h"
 
@@ -47,7 +48,12 @@ struct Options {
     std::string dumpPath; // "-" for standard output
     std::string loadPath; // a save file to play on instead of a new game
     std::string savePath; // where the game is saved after the run
+    std::uint64_t races = 0; // races the pilot runs at the racecourse before the frames
+    bool weeksGiven = false;
 };
+
+// Far more than a player sits through; each race is a few hundred ticks.
+constexpr std::uint64_t kMaxRaces = 100'000'000;
 
 // CLI11 reads "-1" into an unsigned number as its two's complement and clamps what overflows, so
 // every number goes through this first: decimal digits only, inside [lo, hi].
@@ -138,6 +144,12 @@ int parse(int argc, char** argv, Options& o) {
             ->default_str("-")
             ->type_name("[FILE]");
     app.add_flag("--verbose", o.verbose, "print every line the game says to standard error");
+    app.add_option("--races", o.races,
+                   "run N races at the racecourse first, betting as the autopilot does, and print the "
+                   "company's yen and what a win bet on each forecast rank returned; then play no weeks "
+                   "unless --weeks or --frames says so")
+        ->type_name("N")
+        ->check(wholeNumber(0, kMaxRaces));
 
     try {
         app.parse(argc, argv);
@@ -148,6 +160,7 @@ int parse(int argc, char** argv, Options& o) {
         return 2;
     }
     o.framesGiven = frames->count() > 0;
+    o.weeksGiven = weeks->count() > 0;
     o.dump = dump->count() > 0;
     // An empty name names no file: it would play a new game instead of the file, save nowhere, or
     // dump where no file was asked for.
@@ -170,6 +183,23 @@ int parse(int argc, char** argv, Options& o) {
         }
     }
     return -1;
+}
+
+// The races go through the racecourse window as the player opens it; the pilot bets and watches.
+void runRaces(xl::Game& game, xl::AutoPilot& pilot, std::uint64_t races) {
+    pilot.racesToRun = static_cast<int>(races);
+    while (pilot.racesToRun > 0) {
+        const int before = pilot.racesToRun;
+        xl::PlayerOpens(game, xl::WindowId::Racecourse);
+        if (pilot.racesToRun == before) break; // the window did not open
+    }
+    std::printf("%d races, funds %.0f円\n", pilot.raceBook.races, game.state.company.funds);
+    std::printf("a win bet on forecast rank: stakes, returns, return per yen\n");
+    for (std::size_t rank = 0; rank < pilot.raceBook.stakes.size(); ++rank) {
+        const double stake = pilot.raceBook.stakes[rank];
+        const double back = pilot.raceBook.returns[rank];
+        std::printf("  rank %zu: %.0f円, %.0f円, %.3f\n", rank, stake, back, stake > 0 ? back / stake : 0.0);
+    }
 }
 
 } // namespace
@@ -200,6 +230,11 @@ int main(int argc, char** argv) {
             // save, load and going on plays exactly the game that never stopped.
             pilot.keepStaff = static_cast<int>(opt.staff);
             if (opt.loadPath.empty()) pilot.hireUpTo(*game, pilot.keepStaff);
+        }
+
+        if (opt.races > 0) {
+            runRaces(*game, pilot, opt.races);
+            if (!opt.framesGiven && !opt.weeksGiven) opt.weeks = 0;
         }
 
         const std::uint64_t frames =

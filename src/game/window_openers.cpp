@@ -1,5 +1,6 @@
 #include "game/window_openers.h"
 
+#include "amuse/race_openers.h"
 #include "company/company_openers.h"
 #include "dev/dev_openers.h"
 #include "game/load_game.h"
@@ -29,6 +30,7 @@ const WindowOpeners& windowOpeners() {
         addCompanyOpeners(o);
         addWorldOpeners(o);
         addGameOpeners(o);
+        addRaceOpeners(o);
         return o;
     }();
     return openers;
