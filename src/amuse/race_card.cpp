@@ -78,7 +78,8 @@ void drawRaceField(const WorldTables& world, Rng& rng, RaceCard& card) {
         const int kg = rng.below(8) + 1;
         card.weightChange[lane] = lighter ? -kg : kg;
     }
-    for (int lane = 0; lane < kRaceLanes; ++lane) card.winOdds[lane] = winOddsForRank(card.forecastRank[lane][0]);
+    for (int lane = 0; lane < kRaceLanes; ++lane)
+        card.winOdds[lane] = winOddsForRank(card.forecastRank[lane][0]);
     for (int first = 0; first < kRaceLanes; ++first)
         for (int second = 0; second < kRaceLanes; ++second)
             card.exactaOdds[first][second] =

@@ -64,7 +64,8 @@ double RacecourseWindow::rowOdds(int row) const {
 }
 
 std::string RacecourseWindow::rowCaption(int row) const {
-    return page_ == BetPage::Win ? horseNumber(row) : horseNumber(exactaFirst_) + "-" + horseNumber(exactaSecond(row));
+    return page_ == BetPage::Win ? horseNumber(row)
+                                 : horseNumber(exactaFirst_) + "-" + horseNumber(exactaSecond(row));
 }
 
 bool RacecourseWindow::canRaise(int row) const {
@@ -199,7 +200,8 @@ std::string RacePayoutWindow::text(const Line& line) {
 
 Answer OpenRacecourse(Game& game) {
     RacecourseWindow window(game);
-    const Answer answer = Ask(game, Request{.window = WindowId::Racecourse, .caption = "赛马场", .model = &window});
+    const Answer answer =
+        Ask(game, Request{.window = WindowId::Racecourse, .caption = "赛马场", .model = &window});
     // Leaving the racecourse brings the main window back to the front.
     game.state.raiseMainWindow = 1;
     return answer;

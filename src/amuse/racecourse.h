@@ -79,10 +79,10 @@ public:
     // The result panel: how far it has filled, what it shows.
     int resultTick() const { return resultTick_; }
     int itemsShown() const;
-    std::string winnerText() const;        // "3"
-    std::string pairText() const;          // "3-5"
-    std::string winPayoutText() const;     // what 100 yen on the winner returns: "210円"
-    std::string exactaPayoutText() const;  // what 100 yen on the pair returns: "390円"
+    std::string winnerText() const;       // "3"
+    std::string pairText() const;         // "3-5"
+    std::string winPayoutText() const;    // what 100 yen on the winner returns: "210円"
+    std::string exactaPayoutText() const; // what 100 yen on the pair returns: "390円"
 
 private:
     struct Held {

@@ -8,6 +8,7 @@
 #include "world/save_file.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QFont>
 
@@ -20,6 +21,16 @@ int main(int argc, char** argv) {
     QApplication::setFont(font);
     xl::ui::installQtChinese();
 
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("The game. Without options it opens at the title screen."));
+    options.addHelpOption();
+    // Until the club stands in the building, this is the way into the racecourse.
+    const QCommandLineOption racecourse(QStringLiteral("racecourse"),
+                                        QStringLiteral("start a new game and open the racecourse"));
+    options.addOption(racecourse);
+    options.process(app);
+
     xl::SteadyClock clock;
     xl::ui::QtUi port;
     const auto seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
@@ -29,5 +40,6 @@ int main(int argc, char** argv) {
     xl::ui::MainWindow window(*game);
     port.attach(game.get(), &window, window.sound());
     window.show();
+    if (options.isSet(racecourse)) window.startGameAndOpen("测试", xl::WindowId::Racecourse);
     return QApplication::exec();
 }

@@ -7,8 +7,8 @@
 #include "core/game.h"
 #include "game/load_game.h"
 #include "game/new_game.h"
-#include "game/window_openers.h"
 #include "game/step_frame.h"
+#include "game/window_openers.h"
 #include "world/save_file.h"
 
 #include <CLI/CLI.hpp>
@@ -45,9 +45,9 @@ struct Options {
     std::uint64_t staff = 0; // the team the autopilot keeps
     bool verbose = false;
     bool dump = false;
-    std::string dumpPath; // "-" for standard output
-    std::string loadPath; // a save file to play on instead of a new game
-    std::string savePath; // where the game is saved after the run
+    std::string dumpPath;    // "-" for standard output
+    std::string loadPath;    // a save file to play on instead of a new game
+    std::string savePath;    // where the game is saved after the run
     std::uint64_t races = 0; // races the pilot runs at the racecourse before the frames
     bool weeksGiven = false;
 };

@@ -53,6 +53,7 @@ const WindowView* windowView(WindowId id) {
         addMarketViews(views);
         addWorldViews(views);
         addCompanyViews(views);
+        addRaceViews(views);
         return viewTable(std::move(views));
     }();
     const auto& row = table[static_cast<std::size_t>(id)];

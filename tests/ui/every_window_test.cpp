@@ -1,6 +1,7 @@
 // Every window of the game that has a view opens and closes on a fresh game; a window without a view
 // has no menu item or icon that could open it.
 
+#include "amuse/racecourse.h"
 #include "company/licences.h"
 #include "core/window_state.h"
 #include "dev/advertising.h"
@@ -109,6 +110,8 @@ const std::map<WindowId, ModelMaker>& sampleModels() {
          [](Game& g) { return std::make_unique<ConsoleLaunchWindowModel>(g, g.state.launchedHardware); }},
         {WindowId::SaveGame, [](Game& g) { return std::make_unique<SaveWindowModel>(g); }},
         {WindowId::LoadGame, [](Game& g) { return std::make_unique<LoadWindowModel>(g); }},
+        {WindowId::Racecourse, [](Game& g) { return std::make_unique<RacecourseWindow>(g); }},
+        {WindowId::RacePayout, [](Game&) { return std::make_unique<RacePayoutWindow>(RaceCard{}); }},
     };
     return models;
 }

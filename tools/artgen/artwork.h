@@ -42,6 +42,14 @@ Canvas drawMood(int i);
 Canvas drawScore(int n);
 Canvas drawHallOfFame(int i);
 
+// The racecourse: the three backgrounds and the sprite sheet (transparent where no sprite is); its
+// colour picture is black where transparent, and its mask is the office sheet's kind of mask.
+Canvas drawRaceStart();
+Canvas drawRaceCloseUp();
+Canvas drawRaceStretch();
+Canvas drawRaceSheet();
+QImage raceSheetColour(const Canvas& s);
+
 // Sounds: 22050 Hz mono
 inline constexpr int kSampleRate = 22050;
 std::vector<std::int16_t> synthSound(int n);

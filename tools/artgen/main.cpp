@@ -45,6 +45,14 @@ void writeAll(artgen::Output& out) {
     for (int i = 0; i < kMoodCount; ++i) put(out, kMoods[i], drawMood(i));
     for (int n = 1; n <= 10; ++n) put(out, kScores[n], drawScore(n));
     for (int i = 0; i < 2; ++i) put(out, kHallOfFame[i], drawHallOfFame(i));
+    put(out, kRaceStart, drawRaceStart());
+    put(out, kRaceCloseUp, drawRaceCloseUp());
+    put(out, kRaceStretch, drawRaceStretch());
+    const Canvas raceSheet = drawRaceSheet();
+    out.picture(kRaceSheetColour.name.view(), raceSheetColour(raceSheet), kRaceSheetColour.width,
+                kRaceSheetColour.height);
+    out.picture(kRaceSheetMask.name.view(), sheetMask(raceSheet), kRaceSheetMask.width,
+                kRaceSheetMask.height);
     for (int n = 1; n <= 4; ++n) out.sound(kSoundFiles[n], synthSound(n), kSampleRate);
 }
 
