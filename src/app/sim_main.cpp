@@ -193,12 +193,12 @@ void runRaces(xl::Game& game, xl::AutoPilot& pilot, std::uint64_t races) {
         xl::PlayerOpens(game, xl::WindowId::Racecourse);
         if (pilot.racesToRun == before) break; // the window did not open
     }
-    std::printf("%d races, funds %.0f円\n", pilot.raceBook.races, game.state.company.funds);
-    std::printf("a win bet on forecast rank: stakes, returns, return per yen\n");
+    std::fprintf(stderr, "%d races, funds %.0f円\n", pilot.raceBook.races, game.state.company.funds);
+    std::fputs("a win bet on forecast rank: stakes, returns, return per yen\n", stderr);
     for (std::size_t rank = 0; rank < pilot.raceBook.stakes.size(); ++rank) {
         const double stake = pilot.raceBook.stakes[rank];
         const double back = pilot.raceBook.returns[rank];
-        std::printf("  rank %zu: %.0f円, %.0f円, %.3f\n", rank, stake, back, stake > 0 ? back / stake : 0.0);
+        std::fprintf(stderr, "  rank %zu: %.0f円, %.0f円, %.3f\n", rank, stake, back, stake > 0 ? back / stake : 0.0);
     }
 }
 

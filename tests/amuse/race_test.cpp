@@ -13,7 +13,7 @@
 #include <set>
 
 namespace xl {
-namespace {
+namespace race_test {
 
 using test::newTestGame;
 
@@ -420,5 +420,5 @@ TEST(RaceWindow, ThePlayerOpensItWithTheFundsAndLeavingRaisesTheMainWindow) {
     EXPECT_TRUE(t->s().running);
 }
 
-} // namespace
+} // namespace race_test
 } // namespace xl

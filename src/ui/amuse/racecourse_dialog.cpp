@@ -1,5 +1,6 @@
 #include "ui/amuse/racecourse_dialog.h"
 
+#include "core/asset_names.h"
 #include "core/money_text.h"
 #include "ui/amuse/race_canvas.h"
 #include "ui/dev/dev_widgets.h"
