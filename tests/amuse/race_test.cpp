@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace xl {
@@ -77,7 +78,9 @@ TEST(RaceField, EightDistinctHorsesAndJockeysWithOddsFromTheFirstForecaster) {
             const double rating = w.raceHorses[card.horse[lane]].rating;
             for (int f = 0; f < kForecasters; ++f) {
                 const double extra = card.forecastScore[lane][f] - rating;
-                EXPECT_TRUE(extra == 0 || extra == 1 || extra == 2) << extra;
+                EXPECT_NEAR(extra, std::round(extra), 1e-9);
+                EXPECT_GE(std::round(extra), 0);
+                EXPECT_LE(std::round(extra), 2);
             }
             EXPECT_EQ(card.winOdds[lane], winOddsForRank(card.forecastRank[lane][0]));
             EXPECT_GE(std::abs(card.weightChange[lane]), 1);
