@@ -10,8 +10,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 namespace xl::ui {
 
@@ -38,6 +41,13 @@ QLabel* cell(const QString& text, QWidget* parent, Qt::Alignment align = Qt::Ali
     auto* l = new QLabel(text, parent);
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
+}
+
+// Hidden on one bet page, the widget keeps its room, so the window keeps one size on both pages.
+void keepRoom(QWidget* w) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
 }
 
 QPushButton* stepButton(const QString& text, const QString& name, QWidget* parent) {
@@ -196,6 +206,7 @@ QWidget* RacecourseDialog::buildBetPanel() {
         tabs_[static_cast<std::size_t>(lane)] = t;
     }
     tabs->addStretch();
+    keepRoom(tabRow_);
     layout->addWidget(tabRow_);
 
     // Rows in two columns of four: number or pair, odds, bet, − and +.
@@ -223,6 +234,9 @@ QWidget* RacecourseDialog::buildBetPanel() {
                 model_->release();
                 refresh();
             });
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{r.colour, r.caption, r.odds, r.bet, r.minus, r.plus})
+            keepRoom(w);
         grid->addWidget(r.colour, line, col);
         grid->addWidget(r.caption, line, col + 1);
         grid->addWidget(r.odds, line, col + 2);
