@@ -8,6 +8,7 @@
 #include "program.h"
 #include "ui/amuse/racecourse_dialog.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -58,7 +59,7 @@ TEST(RacecourseWindow, HeldPlusRepeatsAndTheStartLocksTheButtons) {
         EXPECT_EQ(view->currentWidget()->objectName(), QStringLiteral("PictureRace"));
         EXPECT_TRUE(waitUntil([&] { return d->model().card().tick >= 3; })) << "the race runs on its clock";
         checked = true;
-        d->done(QDialog::Rejected);
+        static_cast<QDialog*>(d)->done(QDialog::Rejected);
     });
     PlayerOpens(*p.game, WindowId::Racecourse);
     EXPECT_TRUE(checked);
