@@ -198,7 +198,8 @@ void runRaces(xl::Game& game, xl::AutoPilot& pilot, std::uint64_t races) {
     for (std::size_t rank = 0; rank < pilot.raceBook.stakes.size(); ++rank) {
         const double stake = pilot.raceBook.stakes[rank];
         const double back = pilot.raceBook.returns[rank];
-        std::fprintf(stderr, "  rank %zu: %.0f円, %.0f円, %.3f\n", rank, stake, back, stake > 0 ? back / stake : 0.0);
+        std::fprintf(stderr, "  rank %zu: %.0f円, %.0f円, %.3f\n", rank, stake, back,
+                     stake > 0 ? back / stake : 0.0);
     }
 }
 
