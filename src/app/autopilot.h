@@ -58,6 +58,14 @@ public:
     // The beginner guide's stages whose text the pilot has read, in order, and the last one it saw.
     std::vector<int> guideStagesRead;
     int guideStageRead = -1;
+    // Races the runner asked for (--races) that the pilot has still to run at the racecourse, and
+    // what a 100 円 win bet on each of the first forecaster's ranks (0..7) staked and returned.
+    int racesToRun = 0;
+    struct RaceBook {
+        int races = 0;
+        std::array<double, 8> stakes{}, returns{};
+    };
+    RaceBook raceBook;
 
     // The card tables: how many rounds a table plays before it is closed (the runner's --casino),
     // and the coins those rounds staked and brought back.

@@ -33,8 +33,12 @@ int main(int argc, char** argv) {
     xl::ui::Preferences::instance().useFile(xl::ui::Preferences::defaultFile());
 
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("星砾工房ⅡDX"));
+    options.setApplicationDescription(
+        QStringLiteral("The game. Without options it opens at the title screen."));
     options.addHelpOption();
+    // Until the club stands in the building, these are the ways into its games.
+    const QCommandLineOption racecourse(QStringLiteral("racecourse"),
+                                        QStringLiteral("start a new game and open the racecourse"));
     const QCommandLineOption cardTable(
         QStringLiteral("card-table"),
         QStringLiteral("start a new company with coins and open a card table: blackjack, poker or exchange"),
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
     options.addOption(cardTable);
     options.addOption(cardDeck);
     options.addOption(cardZoom);
+    options.addOption(racecourse);
     options.process(app);
 
     xl::SteadyClock clock;
@@ -69,5 +74,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (options.isSet(racecourse)) window.startGameAndOpen("测试", xl::WindowId::Racecourse);
     return QApplication::exec();
 }

@@ -53,7 +53,12 @@ struct Options {
     std::string casino;      // GAME:ROUNDS, a card table played instead of frames
     xl::WindowId casinoTable = xl::WindowId::Blackjack;
     std::uint64_t casinoRounds = 0;
+    std::uint64_t races = 0; // races the pilot runs at the racecourse before the frames
+    bool weeksGiven = false;
 };
+
+// Far more than a player sits through; each race is a few hundred ticks.
+constexpr std::uint64_t kMaxRaces = 100'000'000;
 
 // CLI11 reads "-1" into an unsigned number as its two's complement and clamps what overflows, so
 // every number goes through this first: decimal digits only, inside [lo, hi].
@@ -205,6 +210,12 @@ int parse(int argc, char** argv, Options& o) {
             ->type_name("GAME:ROUNDS")
             ->check(casinoRun());
     casino->excludes(frames)->excludes(weeks)->excludes(load)->excludes(save)->excludes(dump);
+    app.add_option("--races", o.races,
+                   "run N races at the racecourse first, betting as the autopilot does, and print the "
+                   "company's yen and what a win bet on each forecast rank returned; then play no weeks "
+                   "unless --weeks or --frames says so")
+        ->type_name("N")
+        ->check(wholeNumber(0, kMaxRaces));
 
     try {
         app.parse(argc, argv);
@@ -221,6 +232,7 @@ int parse(int argc, char** argv, Options& o) {
             if (o.casino.substr(0, colon) == g.name) o.casinoTable = g.table;
         o.casinoRounds = std::stoull(o.casino.substr(colon + 1));
     }
+    o.weeksGiven = weeks->count() > 0;
     o.dump = dump->count() > 0;
     // An empty name names no file: it would play a new game instead of the file, save nowhere, or
     // dump where no file was asked for.
@@ -243,6 +255,24 @@ int parse(int argc, char** argv, Options& o) {
         }
     }
     return -1;
+}
+
+// The races go through the racecourse window as the player opens it; the pilot bets and watches.
+void runRaces(xl::Game& game, xl::AutoPilot& pilot, std::uint64_t races) {
+    pilot.racesToRun = static_cast<int>(races);
+    while (pilot.racesToRun > 0) {
+        const int before = pilot.racesToRun;
+        xl::PlayerOpens(game, xl::WindowId::Racecourse);
+        if (pilot.racesToRun == before) break; // the window did not open
+    }
+    std::fprintf(stderr, "%d races, funds %.0f円\n", pilot.raceBook.races, game.state.company.funds);
+    std::fputs("a win bet on forecast rank: stakes, returns, return per yen\n", stderr);
+    for (std::size_t rank = 0; rank < pilot.raceBook.stakes.size(); ++rank) {
+        const double stake = pilot.raceBook.stakes[rank];
+        const double back = pilot.raceBook.returns[rank];
+        std::fprintf(stderr, "  rank %zu: %.0f円, %.0f円, %.3f\n", rank, stake, back,
+                     stake > 0 ? back / stake : 0.0);
+    }
 }
 
 } // namespace
@@ -280,6 +310,10 @@ int main(int argc, char** argv) {
         }
 
         if (opt.casinoRounds > 0) return playCasino(*game, pilot, opt);
+        if (opt.races > 0) {
+            runRaces(*game, pilot, opt.races);
+            if (!opt.framesGiven && !opt.weeksGiven) opt.weeks = 0;
+        }
 
         const std::uint64_t frames =
             opt.framesGiven ? opt.frames

@@ -484,13 +484,52 @@ inline constexpr auto kCardFiles = [] {
     return a;
 }();
 inline constexpr std::size_t kCardFilesPerZoom = 2 + 4 + 26 + 3;
+// The racecourse: the race picture's three backgrounds — the start seen from afar, the close-up in
+// three bands that scroll at their own speeds, the final stretch — and the colour and mask sheets of
+// its sprites (colour black and mask white where transparent: the mask is ANDed, the colour XORed).
+// Each background repeats across its width, so a band may scroll round.
+
+inline constexpr int kRaceWidth = 640;
+inline constexpr int kRaceHeight = 190;
+inline constexpr PictureFile kRaceStart = picture("Graphic/Beibazyo.bmp", -1, {}, kRaceWidth, kRaceHeight);
+inline constexpr PictureFile kRaceCloseUp = picture("Graphic/Beibazyo2.bmp", -1, {}, kRaceWidth, kRaceHeight);
+inline constexpr PictureFile kRaceStretch = picture("Graphic/Beibazyo3.bmp", -1, {}, kRaceWidth, kRaceHeight);
+// The close-up's bands from the top: far hills, the stands, the turf; bottom edges and pixels a tick.
+inline constexpr std::array<int, 3> kRaceBandBottom = {64, 110, kRaceHeight};
+inline constexpr std::array<int, 3> kRaceBandSpeed = {2, 6, 21};
+
+inline constexpr int kRaceSheetWidth = 512;
+inline constexpr int kRaceSheetHeight = 264;
+inline constexpr PictureFile kRaceSheetColour =
+    picture("Graphic/KeibaC.bmp", -1, {}, kRaceSheetWidth, kRaceSheetHeight);
+inline constexpr PictureFile kRaceSheetMask =
+    picture("Graphic/KeibaM.bmp", -1, {}, kRaceSheetWidth, kRaceSheetHeight);
+
+// Horses in the lane's colours (lane 0..7), two running frames each: small ones run right, seen from
+// afar; large ones run left, in the close-up and on the stretch.
+inline constexpr int kSmallHorseWidth = 29;
+inline constexpr int kSmallHorseHeight = 21;
+inline constexpr int kLargeHorseWidth = 61;
+inline constexpr int kLargeHorseHeight = 35;
+constexpr Cell smallHorseCell(int lane, int frame) {
+    return {kSmallHorseWidth * (2 * lane + frame), 0, kSmallHorseWidth, kSmallHorseHeight};
+}
+constexpr Cell largeHorseCell(int lane, int frame) {
+    return {kLargeHorseWidth * lane, 24 + 38 * frame, kLargeHorseWidth, kLargeHorseHeight};
+}
+// The number badges of the first three, and the goal post of the stretch.
+inline constexpr int kRaceBadgeSize = 20;
+constexpr Cell raceBadgeCell(int lane) {
+    return {22 * lane, 100, kRaceBadgeSize, kRaceBadgeSize};
+}
+inline constexpr Cell kGoalPost{200, 100, 24, 164};
 
 // ---------------------------------------------------------------------------------------------------
 // Every picture file, for packaging and for the tests.
 
 inline constexpr std::size_t kPictureFileCount =
     5 + kPortraitCount * 3 + kIconCount * 3 + 3 + kWindowIconCount + kConsolePictureCount +
-    kScenePictureCount + kReviewerCount + kMoodCount + 10 + 2 + kCardZooms * kCardFilesPerZoom;
+    kScenePictureCount + kReviewerCount + kMoodCount + 10 + 2 + kCardZooms * kCardFilesPerZoom + 5;
 
 inline constexpr auto kAllPictures = [] {
     std::array<PictureFile, kPictureFileCount> a{};
@@ -519,6 +558,8 @@ inline constexpr auto kAllPictures = [] {
             for (const PictureFile& f : set) a[k++] = f;
         for (const PictureFile& f : c.courts) a[k++] = f;
     }
+    for (const PictureFile& f : {kRaceStart, kRaceCloseUp, kRaceStretch, kRaceSheetColour, kRaceSheetMask})
+        a[k++] = f;
     return a;
 }();
 

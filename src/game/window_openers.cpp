@@ -1,6 +1,7 @@
 #include "game/window_openers.h"
 
 #include "amuse/cards_openers.h"
+#include "amuse/race_openers.h"
 #include "company/company_openers.h"
 #include "dev/dev_openers.h"
 #include "game/load_game.h"
@@ -31,6 +32,7 @@ const WindowOpeners& windowOpeners() {
         addWorldOpeners(o);
         addGameOpeners(o);
         addCardOpeners(o);
+        addRaceOpeners(o);
         return o;
     }();
     return openers;

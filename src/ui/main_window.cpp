@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/status_timer.h"
 #include "core/window_state.h"
+#include "game/new_game.h"
 #include "game/step_frame.h"
 #include "game/window_openers.h"
 #include "ui/assets.h"
@@ -417,6 +418,13 @@ void MainWindow::changeEvent(QEvent* e) {
 
 void MainWindow::newGame() {
     if (runNewGameDialogs(game_)) enterGame();
+}
+
+void MainWindow::startGameAndOpen(const std::string& company, WindowId id) {
+    StartNormalMode(game_);
+    StartNewGame(game_, company, false);
+    enterGame();
+    QTimer::singleShot(0, this, [this, id] { showWindow(id, false); });
 }
 
 void MainWindow::onIcon(int icon) {

@@ -54,6 +54,7 @@ const WindowView* windowView(WindowId id) {
         addWorldViews(views);
         addCompanyViews(views);
         addCardViews(views);
+        addRaceViews(views);
         return viewTable(std::move(views));
     }();
     const auto& row = table[static_cast<std::size_t>(id)];

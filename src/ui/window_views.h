@@ -45,6 +45,7 @@ void addMarketViews(ViewList& views);
 void addWorldViews(ViewList& views);
 void addCompanyViews(ViewList& views);
 void addCardViews(ViewList& views);
+void addRaceViews(ViewList& views);
 
 // A left click on room r's board in the scene: the project set-up of an idle room, or the room's
 // window shown, brought back or minimised.

@@ -164,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"SaveABeginnersGame", {"--beginner", "--save", "@GameSave0.QX2"}, "excludes"},
         BadInput{"LoadAnEmptyName", {"--load", ""}, "--load: the file name is empty", 2},
         BadInput{"SaveToAnEmptyName", {"--save", ""}, "--save: the file name is empty", 2},
-        BadInput{"DumpToAnEmptyName", {"--dump-json", ""}, "--dump-json: the file name is empty", 2}),
+        BadInput{"DumpToAnEmptyName", {"--dump-json", ""}, "--dump-json: the file name is empty", 2},
+        BadInput{"NegativeRaces", {"--races", "-3"}, "--races: not a whole number: -3"},
+        BadInput{"RacesBeyondTheLimit", {"--races", "100000001"}, "--races: 100000001 is out of range"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 TEST_F(SimRun, VerboseLinesLeaveTheJsonOnStandardOutputWhole) {
@@ -282,6 +284,18 @@ TEST_F(SimRun, WeeksAndFramesCountTheSameTime) {
     ASSERT_EQ(weeks.exitCode, 0) << weeks.err;
     EXPECT_EQ(weeks.err, frames.err);
     EXPECT_NE(weeks.err.find("400 frames, year 1 month 4 week 3"), std::string::npos) << weeks.err;
+}
+
+TEST_F(SimRun, RacesReplayFromTheSeedAndPlayNoWeeksUnlessAsked) {
+    const SimResult a = sim({"--races", "30", "--seed", "4"});
+    const SimResult b = sim({"--races", "30", "--seed", "4"});
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(a.err, b.err);
+    EXPECT_NE(a.err.find("30 races, funds "), std::string::npos) << a.err;
+    EXPECT_NE(a.err.find("  rank 7: "), std::string::npos) << a.err;
+    EXPECT_NE(a.err.find("0 frames, year 1 month 4 week 1"), std::string::npos) << a.err;
+    const SimResult withWeeks = sim({"--races", "30", "--seed", "4", "--weeks", "1"});
+    EXPECT_NE(withWeeks.err.find("200 frames"), std::string::npos) << withWeeks.err;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -206,6 +207,47 @@ TEST_F(ArtgenOutput, SheetsAgreeAndEveryFixedCellHoldsAPicture) {
         for (int y = c.y; y < c.y + c.h; ++y)
             for (int x = c.x; x < c.x + c.w; ++x) opaque += (mask.pixel(x, y) & 0xffffff) == 0;
         EXPECT_GT(opaque, c.w * c.h / 20) << nc.name << " is (nearly) empty";
+    }
+}
+
+// The race sheet's mask is ANDed and its colour XORed: where the mask is white the colour must be
+// black, or the background shows through in the wrong colours. Every horse, in both frames and
+// sizes, every badge and the goal post are there, and the two running frames differ.
+TEST_F(ArtgenOutput, RaceSheetsAgreeAndHoldEveryHorseInTwoFrames) {
+    const QImage colour = load(kRaceSheetColour.name.view()).convertToFormat(QImage::Format_RGB32);
+    const QImage mask = load(kRaceSheetMask.name.view()).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(colour.size(), mask.size());
+    int strayColour = 0;
+    for (int y = 0; y < colour.height(); ++y)
+        for (int x = 0; x < colour.width(); ++x) {
+            const QRgb m = mask.pixel(x, y) & 0xffffff;
+            ASSERT_TRUE(m == 0 || m == 0xffffff) << "mask is not black and white at " << x << "," << y;
+            if (m == 0xffffff && (colour.pixel(x, y) & 0xffffff) != 0) ++strayColour;
+        }
+    EXPECT_EQ(strayColour, 0);
+    auto opaque = [&mask](const Cell& c) {
+        int n = 0;
+        for (int y = c.y; y < c.y + c.h; ++y)
+            for (int x = c.x; x < c.x + c.w; ++x) n += (mask.pixel(x, y) & 0xffffff) == 0;
+        return n;
+    };
+    auto same = [&colour](const Cell& a, const Cell& b) {
+        return colour.copy(a.x, a.y, a.w, a.h) == colour.copy(b.x, b.y, b.w, b.h);
+    };
+    std::vector<std::pair<std::string, Cell>> cells = {{"goal post", kGoalPost}};
+    for (int lane = 0; lane < 8; ++lane) {
+        for (int frame = 0; frame < 2; ++frame) {
+            cells.push_back({"small horse " + std::to_string(lane), smallHorseCell(lane, frame)});
+            cells.push_back({"large horse " + std::to_string(lane), largeHorseCell(lane, frame)});
+        }
+        cells.push_back({"badge " + std::to_string(lane), raceBadgeCell(lane)});
+        EXPECT_FALSE(same(smallHorseCell(lane, 0), smallHorseCell(lane, 1))) << lane;
+        EXPECT_FALSE(same(largeHorseCell(lane, 0), largeHorseCell(lane, 1))) << lane;
+    }
+    for (const auto& [name, c] : cells) {
+        EXPECT_LE(c.x + c.w, kRaceSheetWidth) << name;
+        EXPECT_LE(c.y + c.h, kRaceSheetHeight) << name;
+        EXPECT_GT(opaque(c), c.w * c.h / 20) << name << " is (nearly) empty";
     }
 }
 

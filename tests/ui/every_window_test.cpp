@@ -4,6 +4,7 @@
 #include "amuse/blackjack.h"
 #include "amuse/card_exchange.h"
 #include "amuse/poker.h"
+#include "amuse/racecourse.h"
 #include "company/licences.h"
 #include "core/window_state.h"
 #include "dev/advertising.h"
@@ -115,6 +116,8 @@ const std::map<WindowId, ModelMaker>& sampleModels() {
         {WindowId::Blackjack, [](Game& g) { return std::make_unique<BlackjackTable>(g); }},
         {WindowId::Poker, [](Game& g) { return std::make_unique<PokerTable>(g); }},
         {WindowId::CardExchange, [](Game& g) { return std::make_unique<CardExchangeTable>(g); }},
+        {WindowId::Racecourse, [](Game& g) { return std::make_unique<RacecourseWindow>(g); }},
+        {WindowId::RacePayout, [](Game&) { return std::make_unique<RacePayoutWindow>(RaceCard{}); }},
     };
     return models;
 }

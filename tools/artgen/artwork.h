@@ -50,6 +50,13 @@ Canvas drawCardBack(int z);
 Canvas drawCardSuit(int suit, int z);
 Canvas drawRankGlyph(int set, int rank, int z);
 Canvas drawCourtFigure(int court, int z);
+// The racecourse: the three backgrounds and the sprite sheet (transparent where no sprite is); its
+// colour picture is black where transparent, and its mask is the office sheet's kind of mask.
+Canvas drawRaceStart();
+Canvas drawRaceCloseUp();
+Canvas drawRaceStretch();
+Canvas drawRaceSheet();
+QImage raceSheetColour(const Canvas& s);
 
 // Sounds: 22050 Hz mono
 inline constexpr int kSampleRate = 22050;

@@ -54,6 +54,14 @@ void writeAll(artgen::Output& out) {
             for (int r = 0; r < 13; ++r) put(out, c.ranks[set][r], drawRankGlyph(set, r, z));
         for (int k = 0; k < 3; ++k) put(out, c.courts[k], drawCourtFigure(k, z));
     }
+    put(out, kRaceStart, drawRaceStart());
+    put(out, kRaceCloseUp, drawRaceCloseUp());
+    put(out, kRaceStretch, drawRaceStretch());
+    const Canvas raceSheet = drawRaceSheet();
+    out.picture(kRaceSheetColour.name.view(), raceSheetColour(raceSheet), kRaceSheetColour.width,
+                kRaceSheetColour.height);
+    out.picture(kRaceSheetMask.name.view(), sheetMask(raceSheet), kRaceSheetMask.width,
+                kRaceSheetMask.height);
     for (int n = 1; n <= 4; ++n) out.sound(kSoundFiles[n], synthSound(n), kSampleRate);
 }
 

@@ -22,6 +22,7 @@ const PilotRules& pilotRules() {
         addMarketRules(r);
         addCompanyRules(r);
         addCardRules(r);
+        addRaceRules(r);
         return r;
     }();
     return rules;

@@ -44,6 +44,7 @@ void addMarketRules(PilotRules& rules);
 void addGuideRules(PilotRules& rules);
 void addCompanyRules(PilotRules& rules);
 void addCardRules(PilotRules& rules);
+void addRaceRules(PilotRules& rules);
 
 // An employee resting in the lounge that the pilot leaves there for now (staff_rules.cpp).
 bool pilotKeepsResting(const GameState& state, int slot);
