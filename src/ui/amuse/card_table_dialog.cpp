@@ -207,7 +207,10 @@ void CardTableDialog::build(QSize feltSize, int payRowHeight) {
     pay->setGeometry(kLeft, kTop, kPayWidth, static_cast<int>(rows.size()) * payRowHeight + 8);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int y = 4 + static_cast<int>(r) * payRowHeight;
-        auto* cap = plainLabel(QString::fromUtf8(rows[r].caption), QRect(6, y, 110, payRowHeight), pay);
+        // The caption may run under the value's box: the longest ("10,J,Q,K,A双对子") needs more than
+        // its own column, and the values are short and right-aligned.
+        auto* cap =
+            plainLabel(QString::fromUtf8(rows[r].caption), QRect(6, y, kPayWidth - 12, payRowHeight), pay);
         cap->setObjectName(QStringLiteral("Label1_%1").arg(r));
         cap->setFont(tableFont(payRowHeight >= 16 ? 12 : 11, true));
         auto* val = plainLabel({}, QRect(112, y, 58, payRowHeight), pay);
