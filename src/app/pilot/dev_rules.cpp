@@ -4,7 +4,8 @@
 //   target group below, and 企划会议;
 // - seats every employee who is not at a desk of a busy room at the first free desk of a busy room
 //   (room 0 first), as a player does with a left click on the figure and a right click on the desk,
-//   except an employee resting in the lounge (staff_rules.cpp says how long);
+//   except an employee resting in the lounge (staff_rules.cpp says how long) or sent to learn a skill
+//   (means_rules.cpp);
 // - releases a finished game from its desk window once fewer than 10 bugs are left;
 // - reships a released title whose stock has run out while it still has popularity, as a click on
 //   its stock does (one production a week).
@@ -118,7 +119,9 @@ void seatDevelopers(Game& game, AutoPilot&) {
     GameState& s = game.state;
     for (int k = 0; k < s.walkers.count; ++k) {
         const Walker& w = s.walkers[k];
-        if (w.state == kWalkerFree || atBusyDesk(s, w) || pilotKeepsResting(s, k)) continue;
+        if (w.state == kWalkerFree || atBusyDesk(s, w) || pilotKeepsResting(s, k) ||
+            pilotKeepsTraining(game, k))
+            continue;
         const int desk = freeBusyDesk(s);
         if (desk == 0) return;
         const int before = s.selectedWalker;
