@@ -8,7 +8,8 @@
 //   experience pays the first skill the learning window offers it; once seated it opens the window
 //   from the tool window (学习) and learns that skill. The desk rules leave the employee there while it
 //   walks there and trains (pilotKeepsTraining); with nothing left to learn it goes back to a desk;
-// - uses the week's expansion on the first frame of a week when its cost leaves 100,000,000 円: the
+// - uses the week's expansion on the first frame of a month when its cost leaves 250,000,000 円 (every
+//   week would cost a young company more than its titles bring in): the
 //   genre library while some genre needs a higher level than the library has, otherwise the company's
 //   fame below 100, otherwise productivity;
 // - takes a loan on the last frame before a month's payroll that the funds could not pay, when some
@@ -43,7 +44,7 @@ namespace {
 
 constexpr double kComputerReserve = 100'000'000;
 constexpr double kSkillReserve = 400'000'000;
-constexpr double kExpansionReserve = 100'000'000;
+constexpr double kExpansionReserve = 250'000'000;
 
 void report(const AutoPilot& pilot, const GameState& s, const std::string& what) {
     if (!pilot.verbose) return;
@@ -178,7 +179,7 @@ int expansionKind(const GameState& s) {
 
 void expand(Game& game, AutoPilot&) {
     const GameState& s = game.state;
-    if (s.calendar.weekTick != 1 || !expansionRefusal(s).empty()) return;
+    if (s.calendar.weekTick != 1 || s.calendar.week != 1 || !expansionRefusal(s).empty()) return;
     if (s.company.funds - s.company.strengthenCost < kExpansionReserve) return;
     PlayerOpens(game, WindowId::Productivity, expansionKind(s));
 }
