@@ -27,7 +27,6 @@ SecretaryHireModel::SecretaryHireModel(Game& game) : game_(game) {
         rows_.push_back({i, sec.name, yen(s, sec.hireCost), yen(s, sec.salary)});
     }
     selectRow(0);
-    SecretarySays(game_, "打算解雇我聘用其他的秘书吗！？");
 }
 
 void SecretaryHireModel::selectRow(int row) {
@@ -168,6 +167,7 @@ void SecretaryAdvice(Game& game) {
 
 Answer OpenSecretaryHire(Game& game) {
     SecretaryHireModel window(game);
+    SecretarySays(game, "打算解雇我聘用其他的秘书吗！？");
     Ask(game, Request{.window = WindowId::SecretaryHire, .caption = "雇用秘书", .model = &window});
     return Answer{.accepted = window.hired()};
 }

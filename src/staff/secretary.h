@@ -19,7 +19,7 @@ public:
         std::string hireCost; // 合约金
         std::string salary;   // 每月薪资
     };
-    // Lists every secretary but the current one; the current one then asks whether she is let go.
+    // Lists every secretary but the current one, the first row selected.
     explicit SecretaryHireModel(Game& game);
 
     const std::vector<Row>& rows() const { return rows_; }
@@ -72,7 +72,8 @@ private:
 std::vector<std::string> secretaryAdviceLines(Game& game);
 void SecretaryAdvice(Game& game);
 
-// 更换秘书 and 秘书 from the menu (and the icon).
+// 更换秘书 and 秘书 from the menu (and the icon). Before the hiring window shows, the current secretary
+// asks whether she is let go.
 Answer OpenSecretaryHire(Game& game);
 Answer OpenSecretarySettings(Game& game);
 

@@ -23,13 +23,17 @@ std::vector<int> listedSecretaries(const SecretaryHireModel& w) {
 TEST(SecretaryHire, ListsEveryoneButTheCurrentOneWhoAsksWhetherSheIsLetGo) {
     auto t = newTestGame();
     GameState& s = t->s();
+    t->ui.replyWith<SecretaryHireModel>(WindowId::SecretaryHire, [&](SecretaryHireModel&) {
+        EXPECT_EQ(t->ui.lines().back(), "打算解雇我聘用其他的秘书吗！？") << "said before the window shows";
+        return Answer{};
+    });
+    EXPECT_FALSE(PlayerOpens(*t->game, WindowId::SecretaryHire).accepted);
     const SecretaryHireModel window(*t->game);
     const std::vector<int> listed = listedSecretaries(window);
     EXPECT_EQ(static_cast<int>(listed.size()), s.secretaries.count - 1);
     EXPECT_EQ(std::count(listed.begin(), listed.end(), s.company.secretary), 0);
     EXPECT_EQ(window.selectedRow(), 0);
     EXPECT_EQ(window.description(), s.secretaries[listed[0]].description);
-    EXPECT_EQ(t->ui.lines().back(), "打算解雇我聘用其他的秘书吗！？");
 }
 
 TEST(SecretaryHire, AHireCostEqualToTheFundsReplacesHerAndMoreIsRefused) {

@@ -1,7 +1,10 @@
 // Every window of the game that has a view opens and closes on a fresh game; a window without a view
 // has no menu item or icon that could open it.
 
+#include "company/bank.h"
+#include "company/expansion.h"
 #include "company/licences.h"
+#include "company/shops.h"
 #include "core/window_state.h"
 #include "dev/advertising.h"
 #include "dev/alpha_beta.h"
@@ -19,6 +22,7 @@
 #include "staff/contracts.h"
 #include "staff/hiring.h"
 #include "staff/levels.h"
+#include "staff/secretary.h"
 #include "staff/skill_learning.h"
 #include "ui/conversation_dialog.h"
 #include "ui/dev/challenge_dialog.h"
@@ -109,6 +113,13 @@ const std::map<WindowId, ModelMaker>& sampleModels() {
          [](Game& g) { return std::make_unique<ConsoleLaunchWindowModel>(g, g.state.launchedHardware); }},
         {WindowId::SaveGame, [](Game& g) { return std::make_unique<SaveWindowModel>(g); }},
         {WindowId::LoadGame, [](Game& g) { return std::make_unique<LoadWindowModel>(g); }},
+        {WindowId::Bank, [](Game& g) { return std::make_unique<BankWindowModel>(g); }},
+        {WindowId::BuyComputer, [](Game& g) { return std::make_unique<ComputerShopModel>(g); }},
+        {WindowId::BuySkill, [](Game& g) { return std::make_unique<SkillShopModel>(g); }},
+        {WindowId::Productivity,
+         [](Game& g) { return std::make_unique<ExpansionWindowModel>(g, kExpandFame); }},
+        {WindowId::SecretaryHire, [](Game& g) { return std::make_unique<SecretaryHireModel>(g); }},
+        {WindowId::SecretarySetup, [](Game& g) { return std::make_unique<SecretarySettingsModel>(g); }},
     };
     return models;
 }
