@@ -22,6 +22,11 @@ std::string number(double v) {
 
 } // namespace
 
+ProductivityGain drawProductivityGain(Rng& rng) {
+    if (rng.below(12) != 1) return {rng.below(4) + 4, false};
+    return {rng.below(8) + 17, true};
+}
+
 std::string expansionRefusal(const GameState& s) {
     return expansionAvailable(s) ? std::string() : kExpandedThisWeekLine;
 }
@@ -94,17 +99,11 @@ void ExpansionWindowModel::expandGenres() {
 
 void ExpansionWindowModel::expandProductivity() {
     CompanyState& c = game_.state.company;
-    int gain = 0;
-    std::string line;
-    if (game_.rng.below(12) != 1) {
-        gain = game_.rng.below(4) + 4;
-        line = "提高了生产力。生产力从";
-    } else {
-        gain = game_.rng.below(8) + 17;
-        line = "生产力大幅提高了！生产力从";
-    }
-    SecretarySays(game_, line + number(c.productivity) + "升至" + number(c.productivity + gain) + "点。");
-    c.productivity += gain;
+    const ProductivityGain raise = drawProductivityGain(game_.rng);
+    const std::string line = raise.large ? "生产力大幅提高了！生产力从" : "提高了生产力。生产力从";
+    SecretarySays(game_,
+                  line + number(c.productivity) + "升至" + number(c.productivity + raise.gain) + "点。");
+    c.productivity += raise.gain;
 }
 
 Answer OpenExpansion(Game& game, int kind) {

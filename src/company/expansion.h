@@ -14,6 +14,14 @@ enum ExpansionKind : int { kExpandFame = 0, kExpandGenres = 1, kExpandProductivi
 inline constexpr const char* kExpandedThisWeekLine = " 下周以前无法再次开发。";
 inline constexpr const char* kNewGenresLine = "可以新开发的类型增加了！";
 
+// A raise of productivity, by hand or on the secretary's standing order: 4..7 points, and one time in
+// twelve a large one of 17..24.
+struct ProductivityGain {
+    int gain = 0;
+    bool large = false;
+};
+ProductivityGain drawProductivityGain(Rng& rng);
+
 // Why an expansion command opens no window now ("" when it may): one expansion a week.
 std::string expansionRefusal(const GameState& state);
 // Some genre needs a library level above today's: developing the library can still open new genres.
