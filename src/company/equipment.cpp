@@ -1,5 +1,6 @@
 #include "company/equipment.h"
 
+#include "company/expansion.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/purchase.h"
@@ -16,15 +17,9 @@ void TryAutomaticProductivityRaise(Game& game) {
     if (!rich) return;
 
     c.strengthenedThisWeek = 1;
-    int gain = 0;
-    std::string notice;
-    if (game.rng.below(12) != 1) {
-        gain = game.rng.below(4) + 4;
-        notice = "“生产力提高了。生产力从";
-    } else {
-        gain = game.rng.below(8) + 17;
-        notice = "“生产力大幅提高了！生产力从";
-    }
+    const ProductivityGain raise = drawProductivityGain(game.rng);
+    const int gain = raise.gain;
+    std::string notice = raise.large ? "“生产力大幅提高了！生产力从" : "“生产力提高了。生产力从";
     const int before = Int(c.productivity);
     notice += std::to_string(before) + "升至" + std::to_string(before + gain) + "了。”" + "　秘书的留言";
     ShowNotice(s, notice);

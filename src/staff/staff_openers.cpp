@@ -2,6 +2,7 @@
 
 #include "staff/hiring.h"
 #include "staff/levels.h"
+#include "staff/secretary.h"
 #include "staff/skill_learning.h"
 
 namespace xl {
@@ -16,6 +17,8 @@ void addStaffOpeners(WindowOpeners& openers) {
         OpenLearnSkill(game, person);
         return Answer{};
     });
+    openers.add(WindowId::SecretaryHire, [](Game& game, int) { return OpenSecretaryHire(game); });
+    openers.add(WindowId::SecretarySetup, [](Game& game, int) { return OpenSecretarySettings(game); });
 }
 
 } // namespace xl

@@ -36,6 +36,7 @@ inline bool isExpansionIcon(int icon) {
 struct IconWindow {
     std::optional<WindowId> window;
     bool toggles = false; // a child window that the icon minimises and restores
+    int subject = -1;     // what the window opens for (the kind of expansion), −1 none
 };
 
 inline constexpr std::array<IconWindow, kStripIconCount> kIconWindows = {{
@@ -51,9 +52,9 @@ inline constexpr std::array<IconWindow, kStripIconCount> kIconWindows = {{
     {WindowId::BuySkill},
     {WindowId::SecretarySetup},
     {std::nullopt},
-    {std::nullopt},
-    {std::nullopt},
-    {std::nullopt},
+    {WindowId::Productivity, false, 0},
+    {WindowId::Productivity, false, 1},
+    {WindowId::Productivity, false, 2},
     {WindowId::Bank},
 }};
 

@@ -176,9 +176,16 @@ void MainWindow::buildMenus() {
     act->setObjectName(QStringLiteral("mKoudou"));
     QMenu* expand = expandMenu_ = act->addMenu(QStringLiteral("拓展会社(&J)"));
     expand->setObjectName(QStringLiteral("mKoudouKaisha"));
-    addItem(expand, QStringLiteral("mKoudouTimeido"), QStringLiteral("拓展知名度(&T)"), nullptr);
-    addItem(expand, QStringLiteral("mKoudouLibary"), QStringLiteral("开发类型(&L)"), nullptr);
-    addItem(expand, QStringLiteral("mKoudouZoukyou"), QStringLiteral("提高生产力(&Z)"), nullptr);
+    const auto expandItem = [this, expand](const QString& name, const QString& text, int kind) {
+        addItem(expand, name, text,
+                canOpen(WindowId::Productivity) ? std::function<void()>([this, kind] {
+                    PlayerOpens(game_, WindowId::Productivity, kind);
+                })
+                                                : nullptr);
+    };
+    expandItem(QStringLiteral("mKoudouTimeido"), QStringLiteral("拓展知名度(&T)"), 0);
+    expandItem(QStringLiteral("mKoudouLibary"), QStringLiteral("开发类型(&L)"), 1);
+    expandItem(QStringLiteral("mKoudouZoukyou"), QStringLiteral("提高生产力(&Z)"), 2);
     addWindowItem(act, QStringLiteral("mKoudouKoyou"), QStringLiteral("招募新社员(&K)"), WindowId::Hiring);
     addWindowItem(act, QStringLiteral("mKoudouHeadhunt"), QStringLiteral("社员挖角(&H)"),
                   WindowId::HeadhuntSelect);
@@ -429,7 +436,11 @@ void MainWindow::startGameAndOpen(const std::string& company, WindowId id) {
 
 void MainWindow::onIcon(int icon) {
     const IconWindow& target = kIconWindows[static_cast<std::size_t>(icon)];
-    if (target.window && canOpen(*target.window)) showWindow(*target.window, target.toggles);
+    if (!target.window || !canOpen(*target.window)) return;
+    if (target.subject >= 0)
+        PlayerOpens(game_, *target.window, target.subject);
+    else
+        showWindow(*target.window, target.toggles);
 }
 
 void MainWindow::statusTick() {

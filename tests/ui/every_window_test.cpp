@@ -5,7 +5,10 @@
 #include "amuse/card_exchange.h"
 #include "amuse/poker.h"
 #include "amuse/racecourse.h"
+#include "company/bank.h"
+#include "company/expansion.h"
 #include "company/licences.h"
+#include "company/shops.h"
 #include "core/window_state.h"
 #include "dev/advertising.h"
 #include "dev/alpha_beta.h"
@@ -23,6 +26,7 @@
 #include "staff/contracts.h"
 #include "staff/hiring.h"
 #include "staff/levels.h"
+#include "staff/secretary.h"
 #include "staff/skill_learning.h"
 #include "ui/conversation_dialog.h"
 #include "ui/dev/challenge_dialog.h"
@@ -118,6 +122,13 @@ const std::map<WindowId, ModelMaker>& sampleModels() {
         {WindowId::CardExchange, [](Game& g) { return std::make_unique<CardExchangeTable>(g); }},
         {WindowId::Racecourse, [](Game& g) { return std::make_unique<RacecourseWindow>(g); }},
         {WindowId::RacePayout, [](Game&) { return std::make_unique<RacePayoutWindow>(RaceCard{}); }},
+        {WindowId::Bank, [](Game& g) { return std::make_unique<BankWindowModel>(g); }},
+        {WindowId::BuyComputer, [](Game& g) { return std::make_unique<ComputerShopModel>(g); }},
+        {WindowId::BuySkill, [](Game& g) { return std::make_unique<SkillShopModel>(g); }},
+        {WindowId::Productivity,
+         [](Game& g) { return std::make_unique<ExpansionWindowModel>(g, kExpandFame); }},
+        {WindowId::SecretaryHire, [](Game& g) { return std::make_unique<SecretaryHireModel>(g); }},
+        {WindowId::SecretarySetup, [](Game& g) { return std::make_unique<SecretarySettingsModel>(g); }},
     };
     return models;
 }

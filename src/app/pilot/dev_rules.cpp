@@ -4,7 +4,8 @@
 //   target group below, and 企划会议;
 // - seats every employee who is not at a desk of a busy room at the first free desk of a busy room
 //   (room 0 first), as a player does with a left click on the figure and a right click on the desk,
-//   except an employee resting in the lounge (staff_rules.cpp says how long);
+//   except an employee resting in the lounge (staff_rules.cpp says how long) or sent to learn a skill
+//   (means_rules.cpp);
 // - releases a finished game from its desk window once fewer than 10 bugs are left;
 // - reships a released title whose stock has run out while it still has popularity, as a click on
 //   its stock does (one production a week).
@@ -24,8 +25,9 @@
 // - completion window: 发售 with fewer than 10 bugs, otherwise 消除错误;
 // - challenge window: 开始, 停止 seven ticks later, and watches the wheel run out;
 // - release window: the proposed name (with 2, 3, … after it while a title has it), 5,800 円 a copy,
-//   and the most copies the productivity allows that leave 50,000,000 円 (at least 100 copies);
-//   it cancels when even 100 copies would break that reserve;
+//   and the most copies the productivity allows that leave 50,000,000 円, or two months of salaries
+//   and 5,000,000 円 when that is less (at least 100 copies); it cancels when even 100 copies would
+//   break that reserve;
 // - reshipment window: copies as for a release;
 // - advertising window: cancels (the pilot spends nothing on fame);
 // - review window: lets it run to the verdict, keeps the four scores for the dump, and closes it;
@@ -118,7 +120,9 @@ void seatDevelopers(Game& game, AutoPilot&) {
     GameState& s = game.state;
     for (int k = 0; k < s.walkers.count; ++k) {
         const Walker& w = s.walkers[k];
-        if (w.state == kWalkerFree || atBusyDesk(s, w) || pilotKeepsResting(s, k)) continue;
+        if (w.state == kWalkerFree || atBusyDesk(s, w) || pilotKeepsResting(s, k) ||
+            pilotKeepsTraining(game, k))
+            continue;
         const int desk = freeBusyDesk(s);
         if (desk == 0) return;
         const int before = s.selectedWalker;
@@ -145,6 +149,7 @@ Answer playScene(Game&, AutoPilot&, SceneWindowModel& scene) {
 
 constexpr double kFewBugs = 10;
 constexpr double kShippingReserve = 50'000'000;
+constexpr double kSmallShippingReserve = 5'000'000;
 constexpr double kPilotPrice = 5800;
 constexpr int kStopAfterTicks = 7;
 constexpr int kWindowTickLimit = 10'000;
@@ -215,8 +220,17 @@ Answer challenge(Game&, AutoPilot&, ChallengeWindow& window) {
 
 // The copies the pilot makes: as many as one production may, while the reserve stays; 0 when even the
 // fewest would break it.
+// A poor company keeps only two months of salaries and a little more: a finished game left on the
+// shelf for want of the larger reserve would earn nothing ever again.
+double shippingReserve(const GameState& s) {
+    double payroll = 0;
+    for (const StaffMember& p : s.people)
+        if (p.employed == 1) payroll += p.salary;
+    return std::min(kShippingReserve, 2 * payroll + kSmallShippingReserve);
+}
+
 double copiesToMake(const GameState& s) {
-    const double budget = s.company.funds - kShippingReserve;
+    const double budget = s.company.funds - shippingReserve(s);
     if (s.unitCost <= 0) return mostCopies(s);
     const double affordableCopies = std::floor(budget / s.unitCost / 100) * 100;
     if (affordableCopies < kFewestCopies) return 0;

@@ -23,6 +23,7 @@ const PilotRules& pilotRules() {
         addCompanyRules(r);
         addCardRules(r);
         addRaceRules(r);
+        addMeansRules(r);
         return r;
     }();
     return rules;

@@ -45,9 +45,12 @@ void addGuideRules(PilotRules& rules);
 void addCompanyRules(PilotRules& rules);
 void addCardRules(PilotRules& rules);
 void addRaceRules(PilotRules& rules);
+void addMeansRules(PilotRules& rules);
 
 // An employee resting in the lounge that the pilot leaves there for now (staff_rules.cpp).
 bool pilotKeepsResting(const GameState& state, int slot);
+// An employee the pilot sent to a workstation to learn a skill, on its way or training (means_rules.cpp).
+bool pilotKeepsTraining(Game& game, int slot);
 
 // Reads the beginner guide's text when its stage has moved (guide_rules.cpp); the pilot calls it
 // around every window as well, since a window can move the guide on more than once.

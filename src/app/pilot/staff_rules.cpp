@@ -9,7 +9,7 @@
 // Its answers:
 // - hiring window (opened by hireUpTo): the cheapest candidate whose fee leaves the reserve asked for;
 // - level-up window: lets the gains roll to the end, then 关闭;
-// - learning window: 取消 (the company owns no skill to learn until the skill shop opens).
+// (The learning window is played by means_rules.cpp, with the skills the pilot buys.)
 //
 // Keeping the team: once a week, when the company has fewer employees than the runner's --staff asked
 // for (people quit at full stress, leave at the renewal or are poached), it plays the hiring window
@@ -141,7 +141,6 @@ void addStaffRules(PilotRules& rules) {
         WindowId::Contract, [](Game& game, AutoPilot&, ContractWindowModel& w) { return contract(game, w); });
     rules.answerWith<HiringWindowModel>(WindowId::Hiring, hireCheapest);
     rules.answerWith<LevelUpWindow>(WindowId::LevelUp, rollLevelUp);
-    rules.answer(WindowId::LearnSkill, [](Game&, AutoPilot&, const Request&) { return Answer{}; });
     rules.moves.push_back(keepTheTeam);
     rules.moves.push_back(levelUpStaff);
     rules.moves.push_back(restStressedStaff);

@@ -27,33 +27,6 @@ const std::vector<RowList::Column> kColumns = {
     {228, 74},
 };
 
-// The secretary's speech box: a pale framed panel with shadowed text.
-QFrame* speechBox(ShadowLabel*& text, int width, int height, QWidget* parent) {
-    auto* box = new QFrame(parent);
-    box->setFrameStyle(QFrame::Box | QFrame::Plain);
-    box->setAutoFillBackground(true);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, QColor(0xff, 0xfd, 0xf3));
-    pal.setColor(QPalette::WindowText, QColor(0x8a, 0x7a, 0x5a));
-    box->setPalette(pal);
-    box->setFixedSize(width, height);
-    text = new ShadowLabel(box);
-    text->setObjectName(QStringLiteral("Label1"));
-    text->setWordWrap(true);
-    text->setGeometry(6, 5, width - 12, height - 10);
-    return box;
-}
-
-QLabel* secretaryFace(const GameState& s, QWidget* parent) {
-    auto* face = new QLabel(parent);
-    face->setFixedSize(assets::kPortraitWidth + 4, assets::kPortraitHeight + 4);
-    face->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    face->setAlignment(Qt::AlignCenter);
-    const int sec = s.company.secretary;
-    if (sec >= 0 && sec < s.secretaries.count) face->setPixmap(portraitPicture(s.secretaries[sec].portrait));
-    return face;
-}
-
 } // namespace
 
 LicenceDialog::LicenceDialog(Game& game, LicenceWindowModel& model, QWidget* parent)

@@ -1,10 +1,13 @@
 #include "ui/dev/dev_widgets.h"
 
+#include "core/asset_names.h"
 #include "ui/assets.h"
 #include "ui/icon_assets.h"
+#include "ui/shadow_label.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -61,6 +64,33 @@ QLabel* valueField(QWidget* parent) {
     l->setStyleSheet(QStringLiteral("background:white;padding:1px 4px;"));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
+}
+
+// The secretary's speech box: a pale framed panel with shadowed text.
+QFrame* speechBox(ShadowLabel*& text, int width, int height, QWidget* parent) {
+    auto* box = new QFrame(parent);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setAutoFillBackground(true);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, QColor(0xff, 0xfd, 0xf3));
+    pal.setColor(QPalette::WindowText, QColor(0x8a, 0x7a, 0x5a));
+    box->setPalette(pal);
+    box->setFixedSize(width, height);
+    text = new ShadowLabel(box);
+    text->setObjectName(QStringLiteral("Label1"));
+    text->setWordWrap(true);
+    text->setGeometry(6, 5, width - 12, height - 10);
+    return box;
+}
+
+QLabel* secretaryFace(const GameState& s, QWidget* parent) {
+    auto* face = new QLabel(parent);
+    face->setFixedSize(assets::kPortraitWidth + 4, assets::kPortraitHeight + 4);
+    face->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    face->setAlignment(Qt::AlignCenter);
+    const int sec = s.company.secretary;
+    if (sec >= 0 && sec < s.secretaries.count) face->setPixmap(portraitPicture(s.secretaries[sec].portrait));
+    return face;
 }
 
 } // namespace xl::ui

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QFrame;
 class QLabel;
 
 namespace xl::ui {
@@ -26,6 +27,13 @@ void showConsolePicture(QLabel* label, int picture);
 
 // A sunken white value field, right-aligned.
 QLabel* valueField(QWidget* parent);
+
+class ShadowLabel;
+
+// The secretary's speech box: a pale framed panel with shadowed text, `text` set to its label.
+QFrame* speechBox(ShadowLabel*& text, int width, int height, QWidget* parent);
+// The current secretary's portrait in a sunken frame.
+QLabel* secretaryFace(const GameState& s, QWidget* parent);
 
 inline QString qs(const std::string& s) {
     return QString::fromStdString(s);

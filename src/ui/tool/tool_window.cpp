@@ -215,7 +215,10 @@ QWidget* ToolWindow::buildWorkstationPage() {
     };
     auto* buy = new QPushButton(QStringLiteral("购买技能"), page);
     buy->setObjectName(QStringLiteral("Command2"));
-    buy->setEnabled(false); // the skill shop is not open yet
+    connect(buy, &QPushButton::clicked, this, [this] {
+        PlayerOpens(game_, WindowId::BuySkill);
+        refresh();
+    });
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(captionLabel(QStringLiteral("所有技能"), page));

@@ -3,6 +3,7 @@
 #include "company/licences.h"
 #include "ui/company/console_info_window.h"
 #include "ui/company/licence_dialogs.h"
+#include "ui/company/means_dialogs.h"
 #include "ui/window_host.h"
 #include "ui/window_views.h"
 
@@ -37,6 +38,10 @@ void addCompanyViews(ViewList& views) {
     views.push_back({.id = WindowId::ConsoleInfo,
                      .makeChild = [](Game& g, WindowHost&) -> QWidget* { return new ConsoleInfoWindow(g); },
                      .place = placeConsoleInfo});
+    views.push_back(modalOf<BankDialog, BankWindowModel>(WindowId::Bank));
+    views.push_back(modalOf<ComputerShopDialog, ComputerShopModel>(WindowId::BuyComputer));
+    views.push_back(modalOf<SkillShopDialog, SkillShopModel>(WindowId::BuySkill));
+    views.push_back(modalOf<ExpansionDialog, ExpansionWindowModel>(WindowId::Productivity));
 }
 
 } // namespace xl::ui

@@ -1,5 +1,6 @@
 // The office: the scene window and the tool window.
 
+#include "staff/secretary.h"
 #include "ui/office/scene_widget.h"
 #include "ui/tool/tool_window.h"
 #include "ui/window_host.h"
@@ -20,6 +21,7 @@ void placeScene(WindowHost& host, QMdiSubWindow* w) {
     fitToContent(w);
     QObject::connect(scene, &SceneWidget::placeClicked, w, [&host](SceneClick click) {
         if (click.kind == SceneClick::OpenRoom) openRoomFromScene(host, click.index);
+        if (click.kind == SceneClick::SecretaryAdvice) SecretaryAdvice(host.game());
     });
     QObject::connect(scene, &SceneWidget::limitsChanged, w, [w] {
         fitToContent(w);

@@ -6,6 +6,7 @@
 #include "ui/staff/hiring_dialog.h"
 #include "ui/staff/learn_skill_dialog.h"
 #include "ui/staff/level_up_dialog.h"
+#include "ui/staff/secretary_dialogs.h"
 #include "ui/staff/staff_list_window.h"
 #include "ui/tool/tool_window.h"
 #include "ui/window_host.h"
@@ -52,6 +53,8 @@ void addStaffViews(ViewList& views) {
     views.push_back(modalOf<ContractDialog, ContractWindowModel>(WindowId::Contract));
     views.push_back(modalOf<LevelUpDialog, LevelUpWindow>(WindowId::LevelUp));
     views.push_back(modalOf<LearnSkillDialog, LearnSkillWindow>(WindowId::LearnSkill));
+    views.push_back(modalOf<SecretaryHireDialog, SecretaryHireModel>(WindowId::SecretaryHire));
+    views.push_back(modalOf<SecretarySettingsDialog, SecretarySettingsModel>(WindowId::SecretarySetup));
 }
 
 } // namespace xl::ui
