@@ -1,5 +1,6 @@
 #include "staff/staff_openers.h"
 
+#include "staff/headhunting.h"
 #include "staff/hiring.h"
 #include "staff/levels.h"
 #include "staff/skill_learning.h"
@@ -16,6 +17,7 @@ void addStaffOpeners(WindowOpeners& openers) {
         OpenLearnSkill(game, person);
         return Answer{};
     });
+    openers.add(WindowId::HeadhuntSelect, [](Game& game, int) { return OpenHeadhuntSelect(game); });
 }
 
 } // namespace xl

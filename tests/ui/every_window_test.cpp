@@ -11,12 +11,14 @@
 #include "dev/project_setup.h"
 #include "dev/reshipment.h"
 #include "dev/review.h"
+#include "dev/series.h"
 #include "game/load_game.h"
 #include "game/new_game.h"
 #include "game/window_openers.h"
 #include "modal_helpers.h"
 #include "program.h"
 #include "staff/contracts.h"
+#include "staff/headhunting.h"
 #include "staff/hiring.h"
 #include "staff/levels.h"
 #include "staff/skill_learning.h"
@@ -72,6 +74,15 @@ std::vector<WindowId> builtWindows() {
     return ids;
 }
 
+// The small windows of a negotiation work on the negotiation's model, which lives as long as they do.
+struct EveryWindowTalks {
+    explicit EveryWindowTalks(Game& g) : talks(g) {}
+    HeadhuntWindow talks;
+};
+template <class W> struct EveryWindowWithTalks : EveryWindowTalks, W {
+    explicit EveryWindowWithTalks(Game& g) : EveryWindowTalks(g), W(talks) {}
+};
+
 // A request such as the game itself would send to the window.
 Request sampleRequest(WindowId id) {
     Request r{.window = id, .caption = "秘书", .text = "测试"};
@@ -109,6 +120,14 @@ const std::map<WindowId, ModelMaker>& sampleModels() {
          [](Game& g) { return std::make_unique<ConsoleLaunchWindowModel>(g, g.state.launchedHardware); }},
         {WindowId::SaveGame, [](Game& g) { return std::make_unique<SaveWindowModel>(g); }},
         {WindowId::LoadGame, [](Game& g) { return std::make_unique<LoadWindowModel>(g); }},
+        {WindowId::Sequel, [](Game& g) { return std::make_unique<SequelChooser>(g); }},
+        {WindowId::Manga, [](Game& g) { return std::make_unique<MangaChooser>(g); }},
+        {WindowId::HeadhuntSelect, [](Game& g) { return std::make_unique<HeadhuntSelectWindow>(g); }},
+        {WindowId::Headhunt, [](Game& g) { return std::make_unique<HeadhuntWindow>(g); }},
+        {WindowId::HeadhuntFee,
+         [](Game& g) { return std::make_unique<EveryWindowWithTalks<HeadhuntFeeWindow>>(g); }},
+        {WindowId::HeadhuntGift,
+         [](Game& g) { return std::make_unique<EveryWindowWithTalks<HeadhuntGiftWindow>>(g); }},
     };
     return models;
 }
