@@ -13,7 +13,7 @@
 //   円 for a valued employee (level 3 or more) a rival goes for, 80,000,000 円 for a rival developer it
 //   lures; an employee below level 3 is let go without a raise. It gives no gifts;
 // - headhunting of its own: in the first week of every April, when the office has room, somebody is
-//   there to lure and the funds hold 1,000,000,000 円 beyond the strongest target's fee and the limit,
+//   there to lure and the funds hold 500,000,000 円 beyond the strongest target's fee and the limit,
 //   it opens 社员挖角, selects the target with the highest sum of the five abilities and starts the talks.
 // With --verbose it prints "[续作] …", "[漫画] …" and "[挖角] …" lines: each sequel and adaptation
 // started, and each negotiation's outcome.
@@ -37,7 +37,7 @@ constexpr int kTitlesBeforeManga = 3;
 constexpr double kKeepLimit = 50'000'000;
 constexpr double kLureLimit = 80'000'000;
 constexpr int kValuedLevel = 3;
-constexpr double kLureReserve = 1'000'000'000;
+constexpr double kLureReserve = 500'000'000;
 constexpr int kLureMonth = 4;
 constexpr double kLastRivalMove = 80;
 constexpr int kRaiseButton = 0; // +1000万円
