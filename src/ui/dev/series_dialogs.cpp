@@ -19,6 +19,15 @@ QLabel* heading(const QString& text, QWidget* parent) {
     return label;
 }
 
+// One row of the list per row of the model, its cells the texts `cells` gives.
+template <class Row, class Cells> void fillRows(RowList* list, const std::vector<Row>& rows, Cells cells) {
+    list->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < list->rowCount(); ++r) {
+        const auto texts = cells(rows[static_cast<std::size_t>(r)]);
+        for (std::size_t c = 0; c < texts.size(); ++c) list->setText(r, static_cast<int>(c), qs(texts[c]));
+    }
+}
+
 // A caption and its value field on one row of a grid.
 QLabel* addField(QGridLayout* grid, int row, const QString& caption, QWidget* parent, int column = 0) {
     grid->addWidget(new QLabel(caption, parent), row, column);
@@ -40,13 +49,9 @@ SequelChooserDialog::SequelChooserDialog(Game& game, SequelChooser& model, QWidg
     list_ = new RowList(columns);
     list_->setObjectName(QStringLiteral("TitleList"));
     const auto& rows = model_.rows();
-    list_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < list_->rowCount(); ++r) {
-        const auto& row = rows[static_cast<std::size_t>(r)];
-        list_->setText(r, 0, qs(row.name));
-        list_->setText(r, 1, qs(row.series));
-        list_->setText(r, 2, qs(row.sold));
-    }
+    fillRows(list_, rows, [](const SequelChooser::Row& row) {
+        return std::array{row.name, row.series, row.sold};
+    });
     connect(list_, &RowList::rowPressed, this, &SequelChooserDialog::select);
     connect(list_, &RowList::rowDoubleClicked, this, [this](int row) {
         select(row);
@@ -126,13 +131,9 @@ MangaChooserDialog::MangaChooserDialog(Game& game, MangaChooser& model, QWidget*
     list_ = new RowList(columns);
     list_->setObjectName(QStringLiteral("MangaList"));
     const auto& rows = model_.rows();
-    list_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < list_->rowCount(); ++r) {
-        const auto& row = rows[static_cast<std::size_t>(r)];
-        list_->setText(r, 0, qs(row.title));
-        list_->setText(r, 1, qs(row.popularity));
-        list_->setText(r, 2, qs(row.fee));
-    }
+    fillRows(list_, rows, [](const MangaChooser::Row& row) {
+        return std::array{row.title, row.popularity, row.fee};
+    });
     list_->setKeyboardSelection(true);
     connect(list_, &RowList::rowPressed, this, &MangaChooserDialog::select);
     connect(list_, &RowList::rowDoubleClicked, this, [this](int row) {

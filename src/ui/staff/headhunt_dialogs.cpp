@@ -11,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -98,16 +97,7 @@ HeadhuntSelectDialog::HeadhuntSelectDialog(Game& game, HeadhuntSelectWindow& mod
     const FeeList targets = feeList(game.state, model_.targets(), this);
     list_ = targets.rows;
     list_->setObjectName(QStringLiteral("TargetList"));
-    auto* listArea = new QScrollArea(this);
-    listArea->setWidget(list_);
-    listArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    listArea->setFocusPolicy(Qt::NoFocus);
-    listArea->setFixedSize(list_->width() + 2 * listArea->frameWidth() +
-                               listArea->verticalScrollBar()->sizeHint().width(),
-                           RowList::kRowHeight * 14 + 2 * listArea->frameWidth());
-    listArea->verticalScrollBar()->setSingleStep(RowList::kRowHeight);
-    listArea->verticalScrollBar()->setPageStep(100);
+    QScrollArea* listArea = feeListArea(list_, this);
     list_->setKeyboardSelection(true);
     connect(list_, &RowList::rowPressed, this, &HeadhuntSelectDialog::select);
     connect(list_, &RowList::rowDoubleClicked, this, [this](int row) {
