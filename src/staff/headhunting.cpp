@@ -225,7 +225,7 @@ bool HeadhuntWindow::gift(int button) {
 }
 
 void HeadhuntWindow::changeFee() {
-    if (closed_ || paused_) return;
+    if (!canAct()) return;
     HeadhuntFeeWindow window(*this);
     paused_ = true;
     Ask(game_,
@@ -234,7 +234,7 @@ void HeadhuntWindow::changeFee() {
 }
 
 void HeadhuntWindow::giveGift() {
-    if (closed_ || paused_) return;
+    if (!canAct()) return;
     HeadhuntGiftWindow window(*this);
     paused_ = true;
     Ask(game_,

@@ -83,6 +83,9 @@ public:
     bool playerWon() const { return playerWon_; }
     // True while the fee or gift window is open: the clock stands still.
     bool paused() const { return paused_; }
+    // The player may still raise or give: not while a small window is open, nor once the clock has run
+    // out and the person is deciding.
+    bool canAct() const { return !closed_ && !paused_ && !running_; }
 
     // 变更合约金 and 赠送: the small windows, asked through the port while the clock stands still.
     void changeFee();

@@ -250,6 +250,24 @@ TEST(Headhunting, TheClockStandsStillWhileASmallWindowIsOpen) {
     EXPECT_EQ(w.ownGift(), 0) << "取消 gives nothing";
 }
 
+TEST(Headhunting, NothingMoreIsOfferedOnceThePersonIsDeciding) {
+    Talks f;
+    f.over(kPoachOwn);
+    HeadhuntWindow w(f.game);
+    // The settling's lines keep a front end's buttons alive; a raise pressed then would change the fee
+    // after the offers were compared.
+    f.t->ui.always(WindowId::Conversation, [&](const Request&) {
+        EXPECT_FALSE(w.canAct());
+        w.changeFee();
+        w.giveGift();
+        return Answer{};
+    });
+    runTicks(w, 1000);
+    EXPECT_TRUE(f.t->ui.requestsFor(WindowId::HeadhuntFee).empty());
+    EXPECT_TRUE(f.t->ui.requestsFor(WindowId::HeadhuntGift).empty());
+    EXPECT_FALSE(w.playerWon());
+}
+
 TEST(HeadhuntSelect, ListsTheRivalsDevelopersAndRefusesWhenThereIsNobody) {
     Talks f;
     const std::vector<int> targets = headhuntTargets(f.s);

@@ -249,9 +249,8 @@ void HeadhuntDialog::refresh() {
     thought_->setText(qs(model_.thought()));
     timeBar_->setValue(static_cast<int>(model_.clock()));
     timeLeft_->setText(QString::number(model_.timeLeft()));
-    const bool open = !model_.closed() && !model_.paused();
-    fee_->setEnabled(open);
-    gift_->setEnabled(open);
+    fee_->setEnabled(model_.canAct());
+    gift_->setEnabled(model_.canAct());
 }
 
 HeadhuntFeeDialog::HeadhuntFeeDialog(Game& game, HeadhuntFeeWindow& model, QWidget* parent)
