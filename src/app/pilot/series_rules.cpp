@@ -12,14 +12,17 @@
 //   fee by 1000万円 a tick while the rival's offer and gifts are ahead, up to a limit of raises: 50,000,000
 //   円 for a valued employee (level 3 or more) a rival goes for, 80,000,000 円 for a rival developer it
 //   lures; an employee below level 3 is let go without a raise. It gives no gifts;
-// - headhunting of its own: in the first week of every April, when the office has room, somebody is
-//   there to lure and the funds hold 500,000,000 円 beyond the strongest target's fee and the limit,
-//   it opens 社员挖角, selects the target with the highest sum of the five abilities and starts the talks.
+// - headhunting of its own: in the first week of every April from the second year on (never while
+//   the beginner guide leads, nor in the first weeks of a game, which start in April), when the office has
+//   room, somebody is there to lure and the funds hold 500,000,000 円 beyond the strongest target's fee and
+//   the limit, it opens 社员挖角, selects the target with the highest sum of the five abilities and starts
+//   the talks.
 // With --verbose it prints "[续作] …", "[漫画] …" and "[挖角] …" lines: each sequel and adaptation
 // started, and each negotiation's outcome.
 
 #include "app/autopilot.h"
 #include "app/pilot/pilot.h"
+#include "core/beginner_stage.h"
 #include "core/timed_window.h"
 #include "dev/project_setup.h"
 #include "dev/series.h"
@@ -147,7 +150,8 @@ Answer selectTarget(Game& game, AutoPilot&, HeadhuntSelectWindow& window) {
 void lureRivalDeveloper(Game& game, AutoPilot&) {
     const GameState& s = game.state;
     const GameCalendar& cal = s.calendar;
-    if (cal.weekTick != 0 || cal.month != kLureMonth || cal.week != 1) return;
+    if (cal.weekTick != 0 || cal.month != kLureMonth || cal.week != 1 || cal.year < 2) return;
+    if (s.beginnerStage != kNormalGame) return;
     if (canStartHeadhunt(s) != HeadhuntRefusal::None) return;
     const int target = strongestTarget(s);
     if (target < 0 || s.company.funds < kLureReserve + s.people[target].contractFee + kLureLimit) return;
