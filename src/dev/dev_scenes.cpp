@@ -6,6 +6,7 @@
 #include "dev/consumer_group.h"
 #include "dev/incident_scenes.h"
 #include "dev/planning_meeting.h"
+#include "dev/series.h"
 
 namespace xl {
 
@@ -24,6 +25,7 @@ void addDevScenes(SceneScripts& book) {
     book.add(kSceneChallengeGreatSuccess, challengeGreatSuccessScript);
     book.add(kSceneConsumerCheck, consumerCheckScript);
     book.add(kSceneConsumerVerdict, consumerVerdictScript);
+    book.add(kScenePublisherTalks, publisherTalksScript);
 }
 
 } // namespace xl

@@ -1,6 +1,6 @@
 #pragma once
 // The scenes of development: the meetings, the campaign, the challenge's outcomes, the incidents
-// around a room and the consumer group. Publisher talks join here with the sequels and manga.
+// around a room, the consumer group and the talks with a manga's publisher.
 
 #include "core/event_scene.h"
 

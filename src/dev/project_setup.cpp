@@ -8,6 +8,7 @@
 #include "core/purchase.h"
 #include "dev/dev_room.h"
 #include "dev/game_size.h"
+#include "dev/series.h"
 
 namespace xl {
 
@@ -54,13 +55,14 @@ void openKindChooser(Game& game) {
         d.kind = kOwnGame;
         openSetupWindow(game);
         break;
-    // The choosers of a sequel's base title and of a manga open the set-up window themselves once
-    // they are part of the game; their buttons stay disabled until then.
+    // The choosers of a sequel's base title and of a manga open the set-up window themselves.
     case kSequel:
         d.kind = kSequel;
+        openSequelChooser(game);
         break;
     case kMangaGame:
         d.kind = kMangaGame;
+        openMangaChooser(game);
         break;
     default:
         break;

@@ -37,7 +37,7 @@ enum class StartRefusal { None, NoConsole, ComputerTooSmall, NotEnoughMoney };
 StartRefusal canStartProject(const GameState& state, const ProjectDraft& draft);
 
 // The chooser 游戏的开发: 原创 leads to the set-up window; sequels and manga adaptations to their own
-// choosers, which come with those kinds of project.
+// choosers (dev/series), which open the set-up window once a title or a manga is agreed.
 inline constexpr const char* kKindChooserCaption = "游戏的开发";
 void openKindChooser(Game& game);
 

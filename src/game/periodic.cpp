@@ -9,6 +9,7 @@
 #include "dev/sales.h"
 #include "office/office_layout.h"
 #include "office/office_sprites.h"
+#include "staff/headhunting.h"
 
 #include <algorithm>
 #include <array>
@@ -126,10 +127,6 @@ void magazineCoverage(Game& game) {
     }
 }
 
-// HOOK, filled with headhunting: the negotiation window (fGMHikinuki) over GameState.candidatePicked
-// in GameState.poachMode runs here.
-void openPoachNegotiation(Game&) {}
-
 void poachingAttempt(Game& game) {
     GameState& s = game.state;
     if (s.poachTimer < kPoachTimerCeiling) s.poachTimer += 1;
@@ -206,7 +203,7 @@ void RivalTriesToPoach(Game& game) {
     SecretarySays(game, "啊！出大事了！" + name + "好像被竞争对手会社相中，准备挖角了。");
     SecretarySays(game, "现在开始交涉，请务必通过各种手段将他留在我们会社吧！");
     s.poachMode = 1;
-    openPoachNegotiation(game);
+    RunHeadhuntNegotiation(game);
 }
 
 void VirusStrikes(Game& game, int r) {

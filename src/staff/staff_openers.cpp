@@ -1,5 +1,6 @@
 #include "staff/staff_openers.h"
 
+#include "staff/headhunting.h"
 #include "staff/hiring.h"
 #include "staff/levels.h"
 #include "staff/secretary.h"
@@ -19,6 +20,7 @@ void addStaffOpeners(WindowOpeners& openers) {
     });
     openers.add(WindowId::SecretaryHire, [](Game& game, int) { return OpenSecretaryHire(game); });
     openers.add(WindowId::SecretarySetup, [](Game& game, int) { return OpenSecretarySettings(game); });
+    openers.add(WindowId::HeadhuntSelect, [](Game& game, int) { return OpenHeadhuntSelect(game); });
 }
 
 } // namespace xl

@@ -43,9 +43,8 @@ TEST(SceneScripts, RefusesWhatIsNoScene) {
 }
 
 // A subsystem whose list no longer reaches the book would leave its scenes silently unplayed.
-TEST(SceneScripts, TheGameHasAScriptForEveryKindButThePublisherTalks) {
-    for (int kind = 0; kind < kSceneKindCount; ++kind)
-        EXPECT_EQ(sceneScripted(kind), kind != kScenePublisherTalks) << "kind " << kind;
+TEST(SceneScripts, TheGameHasAScriptForEveryKind) {
+    for (int kind = 0; kind < kSceneKindCount; ++kind) EXPECT_TRUE(sceneScripted(kind)) << "kind " << kind;
     EXPECT_NE(sceneScripts().picture(kSceneAdvertising), nullptr)
         << "the campaign's medium picks its picture";
 }

@@ -143,7 +143,7 @@ TEST(PlanningMeeting, KindsWithoutAScriptOpenNoWindow) {
     EXPECT_FALSE(sceneScripted(kSceneKindCount));
     EXPECT_EQ(std::string(sceneLook(kSceneBreakdown).caption), "开发设备故障");
     EXPECT_EQ(sceneLook(kSceneImageSpace).picture, 27);
-    startScene(st.game(), kScenePublisherTalks);
+    startScene(st.game(), kSceneKindCount);
     EXPECT_TRUE(st.ui().requestsFor(WindowId::EventScene).empty());
 }
 

@@ -239,12 +239,14 @@ TEST(ProjectSetup, CancellingAnyStepLeavesTheRoomIdleAndNothingPaid) {
     EXPECT_EQ(st.s().company.funds, 450'000'000);
 }
 
-TEST(ProjectSetup, SequelAndMangaChoicesOpenNoSetupWithoutTheirChoosers) {
+TEST(ProjectSetup, SequelAndMangaChoicesOpenTheirChoosersFirst) {
     Studio st;
-    for (int kind : {kSequel, kMangaGame}) {
+    const std::pair<int, WindowId> kinds[] = {{kSequel, WindowId::Sequel}, {kMangaGame, WindowId::Manga}};
+    for (const auto& [kind, chooser] : kinds) {
         st.ui().reply(WindowId::ProjectKind, [kind](const Request&) { return Answer::chose(kind); });
-        ClickRoomBoard(st.game(), 0);
+        ClickRoomBoard(st.game(), 0); // the chooser is cancelled
         EXPECT_EQ(st.s().projectDraft.kind, kind);
+        EXPECT_EQ(st.ui().requestsFor(chooser).size(), 1u) << kind;
     }
     EXPECT_TRUE(st.ui().requestsFor(WindowId::ProjectSetup).empty());
 }

@@ -18,12 +18,14 @@
 #include "dev/project_setup.h"
 #include "dev/reshipment.h"
 #include "dev/review.h"
+#include "dev/series.h"
 #include "game/load_game.h"
 #include "game/new_game.h"
 #include "game/window_openers.h"
 #include "modal_helpers.h"
 #include "program.h"
 #include "staff/contracts.h"
+#include "staff/headhunting.h"
 #include "staff/hiring.h"
 #include "staff/levels.h"
 #include "staff/secretary.h"
@@ -80,6 +82,15 @@ std::vector<WindowId> builtWindows() {
     return ids;
 }
 
+// The small windows of a negotiation work on the negotiation's model, which lives as long as they do.
+struct EveryWindowTalks {
+    explicit EveryWindowTalks(Game& g) : talks(g) {}
+    HeadhuntWindow talks;
+};
+template <class W> struct EveryWindowWithTalks : EveryWindowTalks, W {
+    explicit EveryWindowWithTalks(Game& g) : EveryWindowTalks(g), W(talks) {}
+};
+
 // A request such as the game itself would send to the window.
 Request sampleRequest(WindowId id) {
     Request r{.window = id, .caption = "秘书", .text = "测试"};
@@ -129,6 +140,14 @@ const std::map<WindowId, ModelMaker>& sampleModels() {
          [](Game& g) { return std::make_unique<ExpansionWindowModel>(g, kExpandFame); }},
         {WindowId::SecretaryHire, [](Game& g) { return std::make_unique<SecretaryHireModel>(g); }},
         {WindowId::SecretarySetup, [](Game& g) { return std::make_unique<SecretarySettingsModel>(g); }},
+        {WindowId::Sequel, [](Game& g) { return std::make_unique<SequelChooser>(g); }},
+        {WindowId::Manga, [](Game& g) { return std::make_unique<MangaChooser>(g); }},
+        {WindowId::HeadhuntSelect, [](Game& g) { return std::make_unique<HeadhuntSelectWindow>(g); }},
+        {WindowId::Headhunt, [](Game& g) { return std::make_unique<HeadhuntWindow>(g); }},
+        {WindowId::HeadhuntFee,
+         [](Game& g) { return std::make_unique<EveryWindowWithTalks<HeadhuntFeeWindow>>(g); }},
+        {WindowId::HeadhuntGift,
+         [](Game& g) { return std::make_unique<EveryWindowWithTalks<HeadhuntGiftWindow>>(g); }},
     };
     return models;
 }

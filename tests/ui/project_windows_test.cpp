@@ -36,11 +36,10 @@ TEST(ProjectWindows, AClickOnAnIdleRoomLeadsToAProjectAtItsDesks) {
     GameState& s = p.game->state;
     ui::SceneWidget* scene = p.windows().sceneWidget();
     ASSERT_TRUE(scene);
-    bool sequelOpen = true;
+    bool sequelOpen = false;
     answeringConversations([&] {
         whenModal("fGMKaihatuS", [&](QWidget* d) {
             sequelOpen = d->findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled();
-            EXPECT_TRUE(d->findChild<QLabel*>(QStringLiteral("LabelNotice"))) << "the window says why";
             clickButton(d, QStringLiteral("Command2"));
         });
         whenModal("fGMKaihatu", [](QWidget* d) {
@@ -54,7 +53,7 @@ TEST(ProjectWindows, AClickOnAnIdleRoomLeadsToAProjectAtItsDesks) {
         whenModal("fGMKikakusyo", [](QWidget* d) { clickButton(d, QStringLiteral("Command1_0")); });
         QTest::mouseClick(scene, Qt::LeftButton, {}, kRoom0Board);
     });
-    EXPECT_FALSE(sequelOpen);
+    EXPECT_TRUE(sequelOpen) << "sequels and manga adaptations are part of the game";
     EXPECT_EQ(s.devRooms[0].state, kRoomGame);
     EXPECT_EQ(s.devRooms[0].workTotal, 180);
     EXPECT_EQ(s.company.funds, 450'000'000 - 10'500'000);

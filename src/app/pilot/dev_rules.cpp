@@ -10,7 +10,7 @@
 // - reships a released title whose stock has run out while it still has popularity, as a click on
 //   its stock does (one production a week).
 // Its answers:
-// - project kind: 原创 (sequels and manga adaptations come later);
+// - project kind: as series_rules.cpp says (a sequel, now and then a manga adaptation, else 原创);
 // - set-up window: the licensed console on sale with the most consoles in use that the development
 //   computer can build for (the earlier row on a tie), and the first target group, 全年龄, the largest
 //   market; it confirms, and gives up if the set-up refuses;
@@ -313,9 +313,15 @@ void reshipSoldOut(Game& game, AutoPilot&) {
 
 } // namespace
 
+double pilotProjectCost(const GameState& s) {
+    ProjectDraft draft{.kind = kOwnGame, .console = chosenConsole(s), .targetAge = kChosenTarget};
+    return projectSums(s, draft).cost;
+}
+
 void addDevRules(PilotRules& rules) {
-    rules.answer(WindowId::ProjectKind,
-                 [](Game&, AutoPilot&, const Request&) { return Answer::chose(kOwnGame); });
+    rules.answer(WindowId::ProjectKind, [](Game& game, AutoPilot&, const Request&) {
+        return Answer::chose(pilotProjectKind(game.state));
+    });
     rules.answerWith<ProjectSetupWindow>(WindowId::ProjectSetup, setUpProject);
     rules.answerWith<SceneWindowModel>(WindowId::EventScene, playScene);
     rules.answer(WindowId::PlanningDoc,

@@ -2,11 +2,13 @@
 // system's question box too) and keeps the warnings it was shown, with one exception:
 // - a broken development room is repaired (10,000,000 円) only when the funds still hold a reserve of
 //   50,000,000 円 afterwards; otherwise the room stays out of service for five weeks. So the pilot
-//   never asks for a repair it cannot pay, and the breakdown scene never plays over and over.
+//   never asks for a repair it cannot pay, and the breakdown scene never plays over and over;
+// - a manga's rights fee is agreed only while the funds pay it (series_rules.cpp).
 
 #include "app/autopilot.h"
 #include "app/pilot/pilot.h"
 #include "dev/incident_scenes.h"
+#include "dev/series.h"
 
 #include <cstdio>
 
@@ -18,6 +20,7 @@ constexpr double kRepairReserve = 50'000'000;
 
 bool agrees(const Game& game, const Request& r) {
     if (r.question == &kAskRepair) return game.state.company.funds - kRepairCost >= kRepairReserve;
+    if (r.question == &kAskMangaFee) return pilotPaysRights(game.state);
     return true;
 }
 

@@ -24,6 +24,7 @@ const PilotRules& pilotRules() {
         addCardRules(r);
         addRaceRules(r);
         addMeansRules(r);
+        addSeriesRules(r);
         return r;
     }();
     return rules;

@@ -46,11 +46,19 @@ void addCompanyRules(PilotRules& rules);
 void addCardRules(PilotRules& rules);
 void addRaceRules(PilotRules& rules);
 void addMeansRules(PilotRules& rules);
+void addSeriesRules(PilotRules& rules);
 
 // An employee resting in the lounge that the pilot leaves there for now (staff_rules.cpp).
 bool pilotKeepsResting(const GameState& state, int slot);
 // An employee the pilot sent to a workstation to learn a skill, on its way or training (means_rules.cpp).
 bool pilotKeepsTraining(Game& game, int slot);
+
+// What the pilot's usual new project costs (dev_rules.cpp): its console and target group.
+double pilotProjectCost(const GameState& state);
+// The kind of the next project, ProjectKind (series_rules.cpp).
+int pilotProjectKind(const GameState& state);
+// Whether the pilot pays the rights fee of ProjectDraft.manga (series_rules.cpp).
+bool pilotPaysRights(const GameState& state);
 
 // Reads the beginner guide's text when its stage has moved (guide_rules.cpp); the pilot calls it
 // around every window as well, since a window can move the guide on more than once.

@@ -46,15 +46,6 @@ ProjectKindDialog::ProjectKindDialog(Game& game, QWidget* parent) : ModalDialog(
     layout->addWidget(own_);
     layout->addWidget(sequel);
     layout->addWidget(manga);
-    if (!sequel->isEnabled() || !manga->isEnabled()) {
-        auto* notice =
-            new QLabel(QStringLiteral("续作与漫画游戏化的开发尚未开放，现在只能开发原创游戏。"), this);
-        notice->setObjectName(QStringLiteral("LabelNotice"));
-        notice->setWordWrap(true);
-        notice->setStyleSheet(QStringLiteral("color:#806040;"));
-        notice->setMaximumWidth(200);
-        layout->addWidget(notice);
-    }
     layout->addSpacing(6);
     layout->addWidget(cancel);
 

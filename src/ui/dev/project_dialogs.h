@@ -12,8 +12,7 @@ namespace xl::ui {
 
 class RowList;
 
-// 游戏的开发: 原创, sequel or manga adaptation. Sequels and manga adaptations can be chosen once their
-// choosers are part of the game; until then the window says so.
+// 游戏的开发: 原创, sequel or manga adaptation.
 class ProjectKindDialog : public ModalDialog {
     Q_OBJECT
 public:

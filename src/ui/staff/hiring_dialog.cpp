@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace xl::ui {
@@ -21,17 +20,8 @@ HiringDialog::HiringDialog(Game& game, HiringWindowModel& model, QWidget* parent
     QWidget* heads = candidates.heads;
     list_ = candidates.rows;
     list_->setObjectName(QStringLiteral("CandidateList"));
-    auto* listArea = new QScrollArea(this);
+    QScrollArea* listArea = feeListArea(list_, this);
     listArea->setObjectName(QStringLiteral("CandidateArea"));
-    listArea->setWidget(list_);
-    listArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    listArea->setFocusPolicy(Qt::NoFocus);
-    listArea->setFixedSize(list_->width() + 2 * listArea->frameWidth() +
-                               listArea->verticalScrollBar()->sizeHint().width(),
-                           RowList::kRowHeight * 14 + 2 * listArea->frameWidth());
-    listArea->verticalScrollBar()->setSingleStep(RowList::kRowHeight);
-    listArea->verticalScrollBar()->setPageStep(100);
     connect(list_, &RowList::rowPressed, this, &HiringDialog::pickRow);
     connect(list_, &RowList::rowDoubleClicked, this, [this](int row) {
         pickRow(row);

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -531,6 +532,19 @@ FeeList feeList(const GameState& s, const std::vector<int>& people, QWidget* par
         f.rows->setText(r, 7, fees[static_cast<std::size_t>(r)]);
     }
     return f;
+}
+
+QScrollArea* feeListArea(RowList* list, QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setWidget(list);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setFixedSize(list->width() + 2 * area->frameWidth() + area->verticalScrollBar()->sizeHint().width(),
+                       RowList::kRowHeight * 14 + 2 * area->frameWidth());
+    area->verticalScrollBar()->setSingleStep(RowList::kRowHeight);
+    area->verticalScrollBar()->setPageStep(100);
+    return area;
 }
 
 void layOutPersonPicker(QWidget* window, QVBoxLayout* list, PersonPanel* panel, QLayout* buttons) {

@@ -208,6 +208,10 @@ struct FeeList {
 // `offset` leaves room left of the heads for a column the window puts before the rows.
 FeeList feeList(const GameState& s, const std::vector<int>& people, QWidget* parent, int offset = 0);
 
+// The scrolling panel of a fee list in the hire and headhunting windows: fourteen rows high, stepped by
+// rows.
+QScrollArea* feeListArea(RowList* list, QWidget* parent);
+
 // The hire, renewal and contract windows: their list on the left, the chosen person beside it, the
 // buttons below both.
 void layOutPersonPicker(QWidget* window, QVBoxLayout* list, PersonPanel* panel, QLayout* buttons);

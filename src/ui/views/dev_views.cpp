@@ -1,5 +1,6 @@
 // Game projects: setting one up, the scene window, the planning document and the desk windows; the
-// alpha and beta meetings, completion, the challenge, release, reshipment, advertising and reviews.
+// alpha and beta meetings, completion, the challenge, release, reshipment, advertising and reviews;
+// the choosers of a sequel and of a manga.
 
 #include "dev/project_setup.h"
 #include "game/window_openers.h"
@@ -13,6 +14,7 @@
 #include "ui/dev/release_dialogs.h"
 #include "ui/dev/review_dialogs.h"
 #include "ui/dev/scene_dialog.h"
+#include "ui/dev/series_dialogs.h"
 #include "ui/window_host.h"
 #include "ui/window_views.h"
 
@@ -72,6 +74,8 @@ void addDevViews(ViewList& views) {
     views.push_back(modalOf<HallOfFameDialog, HallOfFameWindow>(WindowId::HallOfFame));
     views.push_back(deskView(WindowId::DeskWindow1, 0));
     views.push_back(deskView(WindowId::DeskWindow2, 1));
+    views.push_back(modalOf<SequelChooserDialog, SequelChooser>(WindowId::Sequel));
+    views.push_back(modalOf<MangaChooserDialog, MangaChooser>(WindowId::Manga));
 }
 
 } // namespace xl::ui

@@ -1,8 +1,9 @@
 // The people of the company: the staff list, the hiring window, the contract windows, the beginner's
-// guide, levels and learning skills.
+// guide, levels and learning skills, headhunting.
 
 #include "ui/staff/beginner_guide_window.h"
 #include "ui/staff/contract_dialogs.h"
+#include "ui/staff/headhunt_dialogs.h"
 #include "ui/staff/hiring_dialog.h"
 #include "ui/staff/learn_skill_dialog.h"
 #include "ui/staff/level_up_dialog.h"
@@ -55,6 +56,10 @@ void addStaffViews(ViewList& views) {
     views.push_back(modalOf<LearnSkillDialog, LearnSkillWindow>(WindowId::LearnSkill));
     views.push_back(modalOf<SecretaryHireDialog, SecretaryHireModel>(WindowId::SecretaryHire));
     views.push_back(modalOf<SecretarySettingsDialog, SecretarySettingsModel>(WindowId::SecretarySetup));
+    views.push_back(modalOf<HeadhuntSelectDialog, HeadhuntSelectWindow>(WindowId::HeadhuntSelect));
+    views.push_back(modalOf<HeadhuntDialog, HeadhuntWindow>(WindowId::Headhunt));
+    views.push_back(modalOf<HeadhuntFeeDialog, HeadhuntFeeWindow>(WindowId::HeadhuntFee));
+    views.push_back(modalOf<HeadhuntGiftDialog, HeadhuntGiftWindow>(WindowId::HeadhuntGift));
 }
 
 } // namespace xl::ui
