@@ -14,6 +14,8 @@ namespace xl::assets {
 
 // The program's name on the desktop: its .desktop file, AppStream metainfo and hicolor icons carry it.
 inline constexpr const char* kDesktopId = "example.qingyou_soft.Xingli";
+// Its hicolor icons, icons/hicolor/NxN/apps/<id>.png: whole-number enlargements of a 32-pixel face.
+inline constexpr std::array<int, 4> kDesktopIconSizes = {32, 64, 128, 256};
 
 struct Cell {
     int x = 0, y = 0, w = 0, h = 0;

@@ -284,7 +284,8 @@ std::map<std::string, std::vector<char>> allFiles(const fs::path& root) {
 TEST(ArtgenRuns, TwoRunsWriteTheSameBytes) {
     fs::path a = runArtgen("det1"), b = runArtgen("det2");
     auto fa = allFiles(a), fb = allFiles(b);
-    EXPECT_EQ(fa.size(), kPictureFileCount + 4);
+    // The pictures, the four sounds and the desktop's icons.
+    EXPECT_EQ(fa.size(), kPictureFileCount + 4 + kDesktopIconSizes.size());
     ASSERT_EQ(fa.size(), fb.size());
     for (const auto& [name, bytes] : fa) {
         auto it = fb.find(name);

@@ -69,7 +69,7 @@ void writeAll(artgen::Output& out) {
 // no size is blurred.
 void writeDesktopIcons(artgen::Output& out) {
     const QImage face = artgen::drawAppIcon().image();
-    for (const int size : {32, 64, 128, 256}) {
+    for (const int size : xl::assets::kDesktopIconSizes) {
         const std::string dir =
             "icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/";
         out.png(dir + xl::assets::kDesktopId + ".png",
