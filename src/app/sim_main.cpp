@@ -8,6 +8,7 @@
 #include "game/load_game.h"
 #include "game/new_game.h"
 #include "game/step_frame.h"
+#include "world/ranking.h"
 #include "world/save_file.h"
 
 #include <CLI/CLI.hpp>
@@ -44,9 +45,10 @@ struct Options {
     std::uint64_t staff = 0; // the team the autopilot keeps
     bool verbose = false;
     bool dump = false;
-    std::string dumpPath; // "-" for standard output
-    std::string loadPath; // a save file to play on instead of a new game
-    std::string savePath; // where the game is saved after the run
+    std::string dumpPath;    // "-" for standard output
+    std::string loadPath;    // a save file to play on instead of a new game
+    std::string savePath;    // where the game is saved after the run
+    std::string rankingPath; // the achievement-time ranking read and written; none without it
 };
 
 // CLI11 reads "-1" into an unsigned number as its two's complement and clamps what overflows, so
@@ -138,6 +140,11 @@ int parse(int argc, char** argv, Options& o) {
             ->default_str("-")
             ->type_name("[FILE]");
     app.add_flag("--verbose", o.verbose, "print every line the game says to standard error");
+    CLI::Option* ranking =
+        app.add_option("--ranking", o.rankingPath,
+                       "read the achievement-time ranking from FILE and write every new record to it "
+                       "(without it no ranking is written)")
+            ->type_name("FILE");
 
     try {
         app.parse(argc, argv);
@@ -151,7 +158,7 @@ int parse(int argc, char** argv, Options& o) {
     o.dump = dump->count() > 0;
     // An empty name names no file: it would play a new game instead of the file, save nowhere, or
     // dump where no file was asked for.
-    for (CLI::Option* file : {load, save, dump}) {
+    for (CLI::Option* file : {load, save, dump, ranking}) {
         if (file->count() > 0 && file->as<std::string>().empty()) {
             std::fprintf(stderr, "xingli-sim: %s: the file name is empty\n", file->get_name().c_str());
             return 2;
@@ -169,6 +176,12 @@ int parse(int argc, char** argv, Options& o) {
             return 2;
         }
     }
+    if (!o.rankingPath.empty()) {
+        if (const std::string problem = unsavable(o.rankingPath); !problem.empty()) {
+            std::fprintf(stderr, "xingli-sim: --ranking: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     return -1;
 }
 
@@ -183,6 +196,17 @@ int main(int argc, char** argv) {
         xl::ManualClock clock;
         auto game = std::make_unique<xl::Game>(pilot, clock, opt.seed);
         pilot.attach(game.get());
+        if (!opt.rankingPath.empty()) {
+            // A file that is not there yet is a ranking without records; one that cannot be read is
+            // said, and what was sound in it stays, as the game does.
+            game->rankingFile = opt.rankingPath;
+            std::error_code ec;
+            std::string problem;
+            if (std::filesystem::exists(game->rankingFile, ec) &&
+                !xl::readRankingFile(game->rankingFile, game->ranking, &problem))
+                std::fprintf(stderr, "xingli-sim: --ranking %s: %s\n", opt.rankingPath.c_str(),
+                             problem.c_str());
+        }
         if (!opt.loadPath.empty()) {
             if (const auto problem = xl::LoadGameFile(*game, opt.loadPath)) {
                 std::fprintf(stderr, "xingli-sim: --load %s: %s\n", opt.loadPath.c_str(), problem->c_str());

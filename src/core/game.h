@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/paths.h"
+#include "core/ranking_entries.h"
 #include "core/rng.h"
 #include "core/ui.h"
 
@@ -25,6 +26,11 @@ struct Game {
     Ui& ui;
     Clock& clock;
     Paths paths;
+    // The achievement-time records of every game played since the program started; a new game or a
+    // load leaves them alone.
+    Rankings ranking;
+    // Where a new record is written; empty: nowhere (the headless runner without --ranking, tests).
+    std::filesystem::path rankingFile;
 
     double Rnd() { return rng.Rnd(); }
 };

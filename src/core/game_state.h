@@ -276,6 +276,7 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
     io.transient("GameState.reviewTick", s.reviewTick), io.transient("GameState.reviewDone", s.reviewDone);
     io.transient("GameState.reviewScores", s.reviewScores);
     io.transient("GameState.enteredHallOfFame", s.enteredHallOfFame);
+    io.transient("GameState.gamedexCaptionStep", s.gamedexCaptionStep);
 }
 
 } // namespace xl

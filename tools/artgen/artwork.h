@@ -41,6 +41,9 @@ Canvas drawReviewer(int i);
 Canvas drawMood(int i);
 Canvas drawScore(int n);
 Canvas drawHallOfFame(int i);
+Canvas drawAwardStage();
+Canvas drawAwardBadge(int category);
+Canvas drawGamedexHall();
 
 // Sounds: 22050 Hz mono
 inline constexpr int kSampleRate = 22050;

@@ -45,6 +45,9 @@ void writeAll(artgen::Output& out) {
     for (int i = 0; i < kMoodCount; ++i) put(out, kMoods[i], drawMood(i));
     for (int n = 1; n <= 10; ++n) put(out, kScores[n], drawScore(n));
     for (int i = 0; i < 2; ++i) put(out, kHallOfFame[i], drawHallOfFame(i));
+    put(out, kAwardStage, drawAwardStage());
+    for (int k = 1; k <= 5; ++k) put(out, kAwardBadges[k], drawAwardBadge(k));
+    put(out, kGamedexHall, drawGamedexHall());
     for (int n = 1; n <= 4; ++n) out.sound(kSoundFiles[n], synthSound(n), kSampleRate);
 }
 

@@ -21,6 +21,7 @@ const PilotRules& pilotRules() {
         addStaffRules(r);
         addMarketRules(r);
         addCompanyRules(r);
+        addYearRules(r);
         return r;
     }();
     return rules;

@@ -43,6 +43,7 @@ void addStaffRules(PilotRules& rules);
 void addMarketRules(PilotRules& rules);
 void addGuideRules(PilotRules& rules);
 void addCompanyRules(PilotRules& rules);
+void addYearRules(PilotRules& rules);
 
 // An employee resting in the lounge that the pilot leaves there for now (staff_rules.cpp).
 bool pilotKeepsResting(const GameState& state, int slot);
