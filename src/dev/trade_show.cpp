@@ -128,12 +128,6 @@ bool GamedexSelectWindow::exhibit() {
 GamedexShowWindow::GamedexShowWindow(Game& game, std::vector<int> exhibits)
     : game_(game), exhibits_(std::move(exhibits)), record_(game.state.company.gamedexVisitorRecord) {}
 
-std::string GamedexShowWindow::caption() const {
-    static constexpr std::array<const char*, kCaptionSteps + 1> kDots = {"", "", "·", "··", "···"};
-    const int step = game_.state.gamedexCaptionStep;
-    return std::string("Gamedex举办中") +
-           kDots[static_cast<std::size_t>(std::clamp(step, 0, kCaptionSteps))] + ">>";
-}
 
 std::string GamedexShowWindow::recordText() const {
     return money(game_.state, record_) + "人";
@@ -149,6 +143,9 @@ void GamedexShowWindow::tick() {
     GameState& s = game_.state;
     tick_ += 1;
     s.gamedexCaptionStep += 1;
+    static constexpr std::array<const char*, kCaptionSteps + 1> kDots = {"", "", "·", "··", "···"};
+    caption_ = std::string("Gamedex举办中") +
+               kDots[static_cast<std::size_t>(std::clamp(s.gamedexCaptionStep, 0, kCaptionSteps))] + ">>";
     if (s.gamedexCaptionStep >= kCaptionSteps) {
         visitors_ += game_.rng.below(350) + 450;
         counted_ = true;

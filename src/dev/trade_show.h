@@ -81,7 +81,8 @@ public:
 
     GamedexShowWindow(Game& game, std::vector<int> exhibits);
 
-    std::string caption() const;
+    // "Gamedex举办中" until the first tick, then with the dots of the step the tick reached.
+    const std::string& caption() const { return caption_; }
     std::string recordText() const;             // 过去最高自社展示厅访客数
     std::string visitorsText() const;           // 自社展示厅访客数
     bool closeEnabled() const { return false; } // 关闭 stays disabled for the whole show
@@ -101,6 +102,7 @@ private:
     Game& game_;
     std::vector<int> exhibits_;
     double record_ = 0; // as the show opened
+    std::string caption_ = "Gamedex举办中";
     int tick_ = 0;
     double visitors_ = 0;
     bool counted_ = false; // the visitor field shows a number

@@ -4,6 +4,8 @@
 #include "dev/award_show.h"
 #include "market_fixture.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -177,7 +179,8 @@ void watchAwardShow(test::TestGame& t) {
 
 TEST(AwardShow, AnOwnTitleThatWinsMusicAndBestKeepsTheBestAndBringsSixHundredMillion) {
     AwardFixture f;
-    const int hit = f.entry(awardTitle(0, 0, 160, 0, 1e6), "名作");
+    // Average 60 and fun 60 keep it out of the runner-up and worst awards.
+    const int hit = f.entry(awardTitle(60, 60, 160, 0, 1e6), "名作");
     f.s.titles[hit].releaseYear = f.s.calendar.year;
     watchAwardShow(*f.t);
     const double before = f.s.company.funds;

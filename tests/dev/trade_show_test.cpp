@@ -2,6 +2,9 @@
 // bring, with a room's cap.
 
 #include "dev/trade_show.h"
+#include "core/money_text.h"
+#include "core/numbers.h"
+#include "dev/dev_room.h"
 #include "market_fixture.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +52,7 @@ TEST(Gamedex, MarkingFourAndUnmarkingOneExhibitsThreeForThirtyMillion) {
     EXPECT_EQ(w.exhibits(), (std::vector<int>{gamedexRoomExhibit(0), 1, 2, 5}));
     EXPECT_TRUE(w.clickTitle(3));
     EXPECT_EQ(w.exhibits(), (std::vector<int>{gamedexRoomExhibit(0), 1, 5}));
-    EXPECT_EQ(w.feeText(), "3000万円");
+    EXPECT_EQ(w.feeText(), MoneyText(30'000'000, f.s.moneyFormat) + "円");
     const double before = f.s.company.funds;
     EXPECT_TRUE(w.exhibit());
     EXPECT_DOUBLE_EQ(before - f.s.company.funds, 30'000'000);
@@ -106,16 +109,19 @@ TEST(Gamedex, TheShowCountsVisitorsEveryFourthTickAndTheFirstShowSetsTheRecord) 
     GamedexFixture f;
     f.s.gamedexCaptionStep = 2; // where an earlier show left it
     GamedexShowWindow show(f.game, {3});
-    EXPECT_EQ(show.caption(), "Gamedex举办中··>>");
+    EXPECT_EQ(show.caption(), "Gamedex举办中");
     EXPECT_EQ(show.visitorsText(), "人");
     show.tick();
-    EXPECT_EQ(show.caption(), "Gamedex举办中···>>");
+    EXPECT_EQ(show.caption(), "Gamedex举办中··>>");
     EXPECT_EQ(show.visitors(), 0);
-    show.tick(); // the fourth step counts visitors and starts the dots again
+    show.tick(); // the fourth step counts visitors, and the dots start again on the next tick
+    EXPECT_EQ(show.caption(), "Gamedex举办中···>>");
     EXPECT_GE(show.visitors(), 450);
     EXPECT_LE(show.visitors(), 799);
+    EXPECT_EQ(f.s.gamedexCaptionStep, 0);
+    show.tick();
     EXPECT_EQ(show.caption(), "Gamedex举办中>>");
-    EXPECT_EQ(runTicks(show, 1000), GamedexShowWindow::kShowTicks - 2);
+    EXPECT_EQ(runTicks(show, 1000), GamedexShowWindow::kShowTicks - 3);
     EXPECT_TRUE(show.closed());
     EXPECT_EQ(f.s.company.gamedexVisitorRecord, show.visitors());
     EXPECT_EQ(show.gain(), Int(show.visitors() / 500));
