@@ -128,7 +128,6 @@ bool GamedexSelectWindow::exhibit() {
 GamedexShowWindow::GamedexShowWindow(Game& game, std::vector<int> exhibits)
     : game_(game), exhibits_(std::move(exhibits)), record_(game.state.company.gamedexVisitorRecord) {}
 
-
 std::string GamedexShowWindow::recordText() const {
     return money(game_.state, record_) + "人";
 }

@@ -1,10 +1,10 @@
 // The Gamedex trade show: choosing exhibits, what is refused, the fee, the visitors and the fame they
 // bring, with a room's cap.
 
-#include "dev/trade_show.h"
 #include "core/money_text.h"
 #include "core/numbers.h"
 #include "dev/dev_room.h"
+#include "dev/trade_show.h"
 #include "market_fixture.h"
 
 #include <gtest/gtest.h>

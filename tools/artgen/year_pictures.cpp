@@ -53,16 +53,17 @@ Canvas stage() {
     return cv;
 }
 
+// Drawn at full size: a glyph this small needs every pixel.
 Canvas badge(int category) {
-    Canvas cv(16, 16);
-    const QRgb grounds[] = {kGrey3, kGold, kGrey4, kBlue, kGreen, kPurple};
+    Canvas cv(32, 32);
+    const QRgb grounds[] = {kGrey3, kGold, kGrey3, kBlue, kGreen, kPurple};
     const char* const glyphs[] = {"", "优", "准", "音", "画", "恶"};
     const QRgb ground = grounds[category];
-    cv.disc(8, 8, 7, kInk);
-    cv.disc(8, 8, 6, ground);
-    cv.rect(5, 3, 6, 1, shade(ground, 1.3));
-    cv.text(1, 1, 14, 14, QString::fromUtf8(glyphs[category]), category == 1 ? kInk : kPaper, 10, true,
-            false);
+    const QRgb glyph = category <= 2 ? kInk : kPaper;
+    cv.disc(16, 16, 15, kInk);
+    cv.disc(16, 16, 13, ground);
+    cv.rect(10, 5, 12, 2, shade(ground, 1.3));
+    cv.text(2, 3, 28, 26, QString::fromUtf8(glyphs[category]), glyph, 18, true, false);
     return cv;
 }
 
@@ -114,7 +115,7 @@ Canvas drawAwardStage() {
     return stage().scaled(2);
 }
 Canvas drawAwardBadge(int category) {
-    return badge(category).scaled(2);
+    return badge(category);
 }
 Canvas drawGamedexHall() {
     return hall().scaled(2);

@@ -63,6 +63,9 @@ AwardShowDialog::AwardShowDialog(Game& game, AwardShowWindow& model, QWidget* pa
     timer_.setInterval(AwardShowWindow::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &AwardShowDialog::tick);
     timer_.start();
+    boardTimer_.setInterval(AwardShowWindow::kTickMs);
+    connect(&boardTimer_, &QTimer::timeout, this, &AwardShowDialog::refresh);
+    boardTimer_.start();
 }
 
 void AwardShowDialog::tick() {
@@ -71,6 +74,7 @@ void AwardShowDialog::tick() {
     model_->tick();
     if (model_->closed()) {
         timer_.stop();
+        boardTimer_.stop();
         accept();
         return;
     }

@@ -27,6 +27,9 @@ private:
     std::array<QLabel*, kAwardCategories> titles_{};
     std::array<QLabel*, kAwardCategories> companies_{};
     QTimer timer_;
+    // The board follows the announcement while the stage's tick waits for it: a timer is never fired
+    // again while its own timeout is still running.
+    QTimer boardTimer_;
 };
 
 class AwardAnnouncementDialog : public ModalDialog {
