@@ -90,10 +90,11 @@ TEST(SaveFile, BeginsWithTheHeaderTheVersionAndTheCompanyAndEndsWithTheGenerator
     std::string words;
     for (std::uint64_t w : rng.state()) words += "," + std::to_string(w);
     EXPECT_EQ(lines[lines.size() - 2], "\"xoshiro256**\"" + words);
-    // Carried: each seat's screen tick and frame, each figure's training tick, then the state's own.
+    // Carried: each seat's screen tick and frame, each figure's training tick, then the state's own
+    // (the blink, the marker's bob, the idle company's ticks, the trade-show caption's step).
     std::string carried = "\"carried\"";
     for (int k = 0; k < 2 * kSeatCapacity + t->s().walkers.count; ++k) carried += ",0";
-    EXPECT_EQ(lines.back(), carried + ",0,7,0");
+    EXPECT_EQ(lines.back(), carried + ",0,7,0,0");
     EXPECT_EQ(lines[lines.size() - 3], "0,0,0,0,0") << "WindowPlace 15, never used";
 }
 
