@@ -9,6 +9,7 @@
 #include "ui/preferences.h"
 #include "ui/qt_ui.h"
 #include "ui/translations.h"
+#include "world/ranking.h"
 #include "world/save_file.h"
 
 #include <QApplication>
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
     xl::ui::MainWindow window(*game);
     port.attach(game.get(), &window, window.sound());
     window.show();
+    // The records of every game played here, read once; a file that cannot be read is said and left.
+    game->rankingFile = xl::rankingFileToWrite(game->paths);
+    xl::ReadRankingFile(*game, xl::rankingFileToRead(game->paths));
     if (options.isSet(cardTable)) {
         if (const auto problem = xl::ui::openCardTableAtStart(
                 window, *game, options.value(cardTable), options.value(cardDeck), options.isSet(cardZoom))) {

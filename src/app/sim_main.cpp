@@ -9,6 +9,7 @@
 #include "game/new_game.h"
 #include "game/step_frame.h"
 #include "game/window_openers.h"
+#include "world/ranking.h"
 #include "world/save_file.h"
 
 #include <CLI/CLI.hpp>
@@ -55,6 +56,7 @@ struct Options {
     std::uint64_t casinoRounds = 0;
     std::uint64_t races = 0; // races the pilot runs at the racecourse before the frames
     bool weeksGiven = false;
+    std::string rankingPath; // the achievement-time ranking read and written; none without it
 };
 
 // Far more than a player sits through; each race is a few hundred ticks.
@@ -216,6 +218,11 @@ int parse(int argc, char** argv, Options& o) {
                    "unless --weeks or --frames says so")
         ->type_name("N")
         ->check(wholeNumber(0, kMaxRaces));
+    CLI::Option* ranking =
+        app.add_option("--ranking", o.rankingPath,
+                       "read the achievement-time ranking from FILE and write every new record to it "
+                       "(without it no ranking is written)")
+            ->type_name("FILE");
 
     try {
         app.parse(argc, argv);
@@ -236,7 +243,7 @@ int parse(int argc, char** argv, Options& o) {
     o.dump = dump->count() > 0;
     // An empty name names no file: it would play a new game instead of the file, save nowhere, or
     // dump where no file was asked for.
-    for (CLI::Option* file : {load, save, dump, autosave}) {
+    for (CLI::Option* file : {load, save, dump, autosave, ranking}) {
         if (file->count() > 0 && file->as<std::string>().empty()) {
             std::fprintf(stderr, "xingli-sim: %s: the file name is empty\n", file->get_name().c_str());
             return 2;
@@ -251,6 +258,12 @@ int parse(int argc, char** argv, Options& o) {
     if (!o.savePath.empty()) {
         if (const std::string problem = unsavable(o.savePath); !problem.empty()) {
             std::fprintf(stderr, "xingli-sim: --save: %s\n", problem.c_str());
+            return 2;
+        }
+    }
+    if (!o.rankingPath.empty()) {
+        if (const std::string problem = unsavable(o.rankingPath); !problem.empty()) {
+            std::fprintf(stderr, "xingli-sim: --ranking: %s\n", problem.c_str());
             return 2;
         }
     }
@@ -290,6 +303,17 @@ int main(int argc, char** argv) {
             game->autosave = true;
         }
         pilot.attach(game.get());
+        if (!opt.rankingPath.empty()) {
+            // A file that is not there yet is a ranking without records; one that cannot be read is
+            // said, and what was sound in it stays, as the game does.
+            game->rankingFile = opt.rankingPath;
+            std::error_code ec;
+            std::string problem;
+            if (std::filesystem::exists(game->rankingFile, ec) &&
+                !xl::readRankingFile(game->rankingFile, game->ranking, &problem))
+                std::fprintf(stderr, "xingli-sim: --ranking %s: %s\n", opt.rankingPath.c_str(),
+                             problem.c_str());
+        }
         if (!opt.loadPath.empty()) {
             if (const auto problem = xl::LoadGameFile(*game, opt.loadPath)) {
                 std::fprintf(stderr, "xingli-sim: --load %s: %s\n", opt.loadPath.c_str(), problem->c_str());

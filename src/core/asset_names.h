@@ -183,6 +183,18 @@ inline constexpr std::array<PictureFile, 2> kHallOfFame = {
     picture("Graphic/Review/HallOfFame", 1, ".bmp", kScenePictureWidth, kScenePictureHeight),
     picture("Graphic/Review/HallOfFame", 2, ".bmp", kScenePictureWidth, kScenePictureHeight)};
 
+// The year-end award show: its stage, and the badge of each category k = 1..5 (best, runner-up, music,
+// graphics, worst; entry 0 is unused). The Gamedex trade show's hall.
+inline constexpr PictureFile kAwardStage = picture("Graphic/Award/Stage.bmp", -1, {}, 384, 144);
+inline constexpr int kAwardBadgeSize = 32;
+inline constexpr auto kAwardBadges = [] {
+    std::array<PictureFile, 6> a{};
+    for (int k = 1; k <= 5; ++k)
+        a[k] = picture("Graphic/Award/Badge", k, ".bmp", kAwardBadgeSize, kAwardBadgeSize);
+    return a;
+}();
+inline constexpr PictureFile kGamedexHall = picture("Graphic/Gamedex/Hall.bmp", -1, {}, 384, 144);
+
 // ---------------------------------------------------------------------------------------------------
 // Office sprite sheets. Everything below is a rectangle in both sheets.
 
@@ -529,9 +541,10 @@ inline constexpr Cell kGoalPost{200, 100, 24, 164};
 // ---------------------------------------------------------------------------------------------------
 // Every picture file, for packaging and for the tests.
 
-inline constexpr std::size_t kPictureFileCount =
-    5 + kPortraitCount * 3 + kIconCount * 3 + 3 + kWindowIconCount + kConsolePictureCount +
-    kScenePictureCount + kReviewerCount + kMoodCount + 10 + 2 + kCardZooms * kCardFilesPerZoom + 5;
+inline constexpr std::size_t kPictureFileCount = 5 + kPortraitCount * 3 + kIconCount * 3 + 3 +
+                                                 kWindowIconCount + kConsolePictureCount +
+                                                 kScenePictureCount + kReviewerCount + kMoodCount + 10 + 2 +
+                                                 kCardZooms * kCardFilesPerZoom + 5 + 1 + 5 + 1;
 
 inline constexpr auto kAllPictures = [] {
     std::array<PictureFile, kPictureFileCount> a{};
@@ -562,6 +575,9 @@ inline constexpr auto kAllPictures = [] {
     }
     for (const PictureFile& f : {kRaceStart, kRaceCloseUp, kRaceStretch, kRaceSheetColour, kRaceSheetMask})
         a[k++] = f;
+    a[k++] = kAwardStage;
+    for (int i = 1; i <= 5; ++i) a[k++] = kAwardBadges[i];
+    a[k++] = kGamedexHall;
     return a;
 }();
 

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/game_state.h"
 #include "core/paths.h"
+#include "core/ranking_entries.h"
 #include "core/rng.h"
 #include "core/ui.h"
 
@@ -28,6 +29,11 @@ struct Game {
     // The player's program setting, not the game's: save into the autosave files at the start of each
     // game month (game/step_frame.cpp).
     bool autosave = false;
+    // The achievement-time records of every game played since the program started; a new game or a
+    // load leaves them alone.
+    Rankings ranking;
+    // Where a new record is written; empty: nowhere (the headless runner without --ranking, tests).
+    std::filesystem::path rankingFile;
 
     double Rnd() { return rng.Rnd(); }
 };

@@ -276,6 +276,9 @@ template <class IO, RecordOf<GameState> S> void transfer(IO& io, S& s) {
     io.transient("GameState.reviewTick", s.reviewTick), io.transient("GameState.reviewDone", s.reviewDone);
     io.transient("GameState.reviewScores", s.reviewScores);
     io.transient("GameState.enteredHallOfFame", s.enteredHallOfFame);
+    // The next trade show counts its visitors on the ticks this step leaves: a load restarting it would
+    // count them on others.
+    io.carried("GameState.gamedexCaptionStep", s.gamedexCaptionStep);
 }
 
 } // namespace xl

@@ -353,6 +353,8 @@ struct DevTables {
     int reviewDone = 0;
     std::array<int, 4> reviewScores{};
     int enteredHallOfFame = 0;
+    // The trade-show caption's place in its cycle of five: each show goes on from where the last left it.
+    int gamedexCaptionStep = 0;
 
     bool operator==(const DevTables&) const = default;
 };

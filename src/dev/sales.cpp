@@ -187,8 +187,7 @@ void checkChartLead(Game& game) {
     if (s.rivalTitles.count == 0) return;
     const int first = s.rivalTitles.rankOrder[0];
     if (first < 0 || first >= s.rivalTitles.count || s.rivalTitles[first].maker != kOwnTitleMaker) return;
-    if (RecordAchievement(game, kRankChartLead))
-        SecretarySays(game, "销售量排名第１位的达成时间排名被更新了！");
+    RecordAchievement(game, kRankChartLead, "销售量排名第１位的达成时间排名被更新了！");
 }
 
 void celebrateMilestone(Game& game, int t) {
@@ -209,8 +208,8 @@ void celebrateMilestone(Game& game, int t) {
     else
         SecretarySays(game, line);
     s.titles[t].milestone = m + 1;
-    if (text.rankingEntry >= 0 && RecordAchievement(game, text.rankingEntry))
-        SecretarySays(game, kRankingLines[static_cast<std::size_t>(m)]);
+    if (text.rankingEntry >= 0)
+        RecordAchievement(game, text.rankingEntry, kRankingLines[static_cast<std::size_t>(m)]);
 }
 
 void shiftWeeklySales(GameState& s) {

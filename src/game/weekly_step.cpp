@@ -6,21 +6,17 @@
 #include "core/beginner_stage.h"
 #include "core/funds.h"
 #include "core/messages.h"
+#include "dev/award_show.h"
 #include "dev/dev_room.h"
 #include "dev/rival_market.h"
 #include "dev/sales.h"
+#include "dev/trade_show.h"
 #include "staff/contracts.h"
 #include "world/console_market.h"
 
 namespace xl {
 
 namespace {
-
-// HOOK, filled with the year-end awards: the award show window (fGMKontesuto) runs here.
-void openAwardShow(Game&) {}
-
-// HOOK, filled with the Gamedex trade show: its window (fGMGameDexSn) runs here.
-void openTradeShow(Game&) {}
 
 void payroll(Game& game) {
     double total = 0;
@@ -52,7 +48,7 @@ void WeeklyStep(Game& game) {
     if (cal.month == 3 && cal.week == 5) RunContractRenewal(game);
     if (cal.month == 12 && cal.week == 4) {
         SecretarySays(game, "年末逼近了，全日本游戏评选即将开幕。");
-        openAwardShow(game);
+        OpenAwardShow(game);
     }
     tickRoomsWeekly(game);
 
@@ -76,11 +72,11 @@ void WeeklyStep(Game& game) {
 
     if (cal.month == 10 && cal.week == 1) {
         SecretarySays(game, "Gamedex秋最近开幕了。我们会社的游戏也参展宣传一下吧。");
-        openTradeShow(game);
+        OpenTradeShow(game);
     }
     if (cal.month == 4 && cal.week == 1) {
         SecretarySays(game, "Gamedex春最近开幕了。我们会社的游戏也参展宣传一下吧。");
-        openTradeShow(game);
+        OpenTradeShow(game);
     }
     RepayDueLoans(game);
     if (cal.month == 4 && cal.week == 2 && hasTenant(s, kTenantGameSchool)) OfferGraduates(game);

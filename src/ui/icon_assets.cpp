@@ -46,4 +46,17 @@ QString hallOfFamePicture(int frame) {
     return name(assets::kHallOfFame[static_cast<std::size_t>(frame)]);
 }
 
+QString awardStagePicture() {
+    return name(assets::kAwardStage);
+}
+
+QString awardBadgePicture(int category) {
+    return name(
+        assets::kAwardBadges[static_cast<std::size_t>(category >= 1 && category <= 5 ? category : 1)]);
+}
+
+QString gamedexHallPicture() {
+    return name(assets::kGamedexHall);
+}
+
 } // namespace xl::ui::icons

@@ -22,5 +22,8 @@ QString reviewerPicture(int reviewer);
 QString moodPicture(int mood);
 QString scorePicture(int score);
 QString hallOfFamePicture(int frame);
+QString awardStagePicture();
+QString awardBadgePicture(int category); // 1..5
+QString gamedexHallPicture();
 
 } // namespace xl::ui::icons

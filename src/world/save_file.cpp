@@ -92,6 +92,11 @@ public:
         pass_ = pass;
         transfer(*this, s);
     }
+    // A file of one record of its own (the ranking file): its list alone, in the same value syntax.
+    template <class R> void walkRecord(const R& r) {
+        pass_ = Pass::Fixed;
+        transfer(*this, r);
+    }
     // Values put next follow what the line holds already.
     void continueLine() { lineStart_ = false; }
 
@@ -246,7 +251,9 @@ public:
     }
     template <class... A> void transient(A&&...) {}
     template <class V> void carried(const char* name, V& v) {
-        if (pass_ == Pass::Carried) take(name, v);
+        // Values join the end of this list as the game grows: a file saved before one joined ends
+        // its line early, and the value keeps what the new game gave it.
+        if (pass_ == Pass::Carried && valueAvailable_) take(name, v);
     }
     template <class... A> void elsewhere(A&&...) {}
     template <class V> void fileOnly(const char* name, int, V& v) {
@@ -288,6 +295,11 @@ public:
         path_.enter(name, -1);
         fn(*this, r);
         path_.leave();
+    }
+
+    // A file of one record of its own must end with the record's last line.
+    void finish() {
+        if (pos_ != text_.size()) fault("the file", "runs on after its last line");
     }
 
     // The first line: the header text alone.
@@ -607,6 +619,32 @@ std::optional<std::string> readSaveFileBytes(const fs::path& file, std::string* 
         return std::nullopt;
     }
     return data;
+}
+
+std::optional<std::string> rankingFileBytes(const Rankings& ranking, std::string* problem) {
+    SaveWriter w;
+    w.walkRecord(ranking);
+    if (w.problem.empty()) {
+        if (auto gbk = utf8ToGbk(w.text)) return gbk;
+        w.problem = "a text holds a character GBK cannot store";
+    }
+    if (problem) *problem = w.problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> readRankingBytes(std::string_view bytes, Rankings& ranking,
+                                            std::vector<ValuePlace>* places) {
+    if (bytes.size() > kMaxRankingFileBytes) return "the file is larger than any ranking file";
+    const std::optional<std::string> text = gbkToUtf8(bytes);
+    if (!text) return "the file is not GBK text";
+    try {
+        SaveReader r(*text, 0, places);
+        transfer(r, ranking);
+        r.finish();
+    } catch (const ReadFault& f) {
+        return f.reason;
+    }
+    return std::nullopt;
 }
 
 bool readSavePreview(const fs::path& file, SavePreview& preview) {

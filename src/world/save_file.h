@@ -10,6 +10,7 @@
 
 #include "core/game_state.h"
 #include "core/paths.h"
+#include "core/ranking_entries.h"
 #include "core/rng.h"
 
 #include <cstddef>
@@ -77,6 +78,15 @@ std::optional<std::string> readSaveBytes(std::string_view bytes, GameState& stat
 // The file's bytes, refused without reading when it is larger than kMaxSaveFileBytes.
 std::optional<std::string> readSaveFileBytes(const std::filesystem::path& file,
                                              std::string* problem = nullptr);
+
+// The ranking file in the save file's value syntax: seven lines of six values (core/ranking_entries.h).
+// Six records of short texts stay far below this.
+constexpr std::size_t kMaxRankingFileBytes = 16 * 1024;
+std::optional<std::string> rankingFileBytes(const Rankings& ranking, std::string* problem = nullptr);
+// Reads over `ranking` value by value: on failure (the reason comes back) what was read before the
+// fault stays in it. `places`, when given, receives where every value was found.
+std::optional<std::string> readRankingBytes(std::string_view bytes, Rankings& ranking,
+                                            std::vector<ValuePlace>* places = nullptr);
 
 // What the slot lists show of a file: the values of its third line.
 struct SavePreview {

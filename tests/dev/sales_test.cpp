@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace xl {
 namespace {
@@ -282,8 +283,13 @@ TEST(Milestones, AMillionInOneTickOpensAllFourWindowsInOrder) {
     EXPECT_EQ(windows[0].text, "百万的发售份数达到10万份了！！");
     EXPECT_EQ(windows[3].text, "百万的发售份数达到100万份了！！");
     EXPECT_EQ(m.s.milestoneTitle, t);
-    const auto& said = m.t->ui.conversations;
-    ASSERT_EQ(said.size(), 4u);
+    // Each cheer but the first is followed by its achievement-time record, new on a fresh ranking.
+    const auto& all = m.t->ui.conversations;
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_EQ(all[2].lines.back(), "25万份的达成时间排名更新了！");
+    EXPECT_EQ(all[4].lines.back(), "50万份的达成时间排名更新了！");
+    EXPECT_EQ(all[6].lines.back(), "100万份的达成时间排名更新了！");
+    const std::vector<Conversation> said = {all[0], all[1], all[3], all[5]};
     EXPECT_EQ(said[0].lines.back(), "百万的发售份数达到10万份了！就这样继续大卖下去吧！");
     EXPECT_EQ(said[3].lines.back(), "百万的发售份数达到100万份了！就这样继续大卖下去吧！");
     EXPECT_TRUE(said[2].secretaryBadge);

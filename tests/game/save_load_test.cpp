@@ -229,7 +229,7 @@ const Damage kDamages[] = {
     {"CutInsideTheGenerator", [](const std::string& b) { return b.substr(0, b.rfind("\"xoshiro") + 30); },
      "the generator"},
     {"CutInsideTheCarriedValues", [](const std::string& b) { return b.substr(0, b.rfind(",")); },
-     "GameState.markerBobTick"},
+     "GameState.idleCompanyTicks"},
     // Not this game's file, or not its text.
     {"NoHeader", [](const std::string& b) { return b.substr(b.find("\r\n") + 2); }, "the header"},
     {"AnotherHeader", [](const std::string& b) { return asFile("\"星砾工房1\"") + b.substr(b.find("\r\n")); },

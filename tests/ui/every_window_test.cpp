@@ -12,6 +12,7 @@
 #include "core/window_state.h"
 #include "dev/advertising.h"
 #include "dev/alpha_beta.h"
+#include "dev/award_show.h"
 #include "dev/challenge.h"
 #include "dev/completion.h"
 #include "dev/planning_meeting.h"
@@ -19,6 +20,7 @@
 #include "dev/reshipment.h"
 #include "dev/review.h"
 #include "dev/series.h"
+#include "dev/trade_show.h"
 #include "game/load_game.h"
 #include "game/new_game.h"
 #include "game/window_openers.h"
@@ -43,6 +45,7 @@
 #include "ui/tool/tool_window.h"
 #include "ui/window_host.h"
 #include "ui/window_views.h"
+#include "world/ranking.h"
 #include "world/save_slots.h"
 
 #include <QAction>
@@ -99,6 +102,16 @@ Request sampleRequest(WindowId id) {
     return r;
 }
 
+// The announcement of a category belongs to a show, which it must outlive.
+struct AwardShowHolder {
+    explicit AwardShowHolder(Game& g) : show(std::make_unique<AwardShowWindow>(g)) {}
+    std::unique_ptr<AwardShowWindow> show;
+};
+struct SampleAnnouncement : AwardShowHolder, AwardAnnouncementWindow {
+    explicit SampleAnnouncement(Game& g)
+        : AwardShowHolder(g), AwardAnnouncementWindow(g, *show, kAwardMusic) {}
+};
+
 // The model each window with rules of its own opens with on a fresh game, as its opener would build it.
 using ModelMaker = std::function<std::unique_ptr<WindowModel>(Game&)>;
 const std::map<WindowId, ModelMaker>& sampleModels() {
@@ -148,6 +161,12 @@ const std::map<WindowId, ModelMaker>& sampleModels() {
          [](Game& g) { return std::make_unique<EveryWindowWithTalks<HeadhuntFeeWindow>>(g); }},
         {WindowId::HeadhuntGift,
          [](Game& g) { return std::make_unique<EveryWindowWithTalks<HeadhuntGiftWindow>>(g); }},
+        {WindowId::Ranking, [](Game& g) { return std::make_unique<RankingWindow>(g.ranking); }},
+        {WindowId::AwardShow, [](Game& g) { return std::make_unique<AwardShowWindow>(g); }},
+        {WindowId::AwardCategory, [](Game& g) { return std::make_unique<SampleAnnouncement>(g); }},
+        {WindowId::GamedexSelect, [](Game& g) { return std::make_unique<GamedexSelectWindow>(g); }},
+        {WindowId::GamedexShow,
+         [](Game& g) { return std::make_unique<GamedexShowWindow>(g, std::vector<int>{}); }},
     };
     return models;
 }

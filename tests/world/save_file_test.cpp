@@ -90,11 +90,29 @@ TEST(SaveFile, BeginsWithTheHeaderTheVersionAndTheCompanyAndEndsWithTheGenerator
     std::string words;
     for (std::uint64_t w : rng.state()) words += "," + std::to_string(w);
     EXPECT_EQ(lines[lines.size() - 2], "\"xoshiro256**\"" + words);
-    // Carried: each seat's screen tick and frame, each figure's training tick, then the state's own.
+    // Carried: each seat's screen tick and frame, each figure's training tick, then the state's own
+    // (the blink, the marker's bob, the idle company's ticks, the trade-show caption's step).
     std::string carried = "\"carried\"";
     for (int k = 0; k < 2 * kSeatCapacity + t->s().walkers.count; ++k) carried += ",0";
-    EXPECT_EQ(lines.back(), carried + ",0,7,0");
+    EXPECT_EQ(lines.back(), carried + ",0,7,0,0");
     EXPECT_EQ(lines[lines.size() - 3], "0,0,0,0,0") << "WindowPlace 15, never used";
+}
+
+TEST(SaveFile, AFileSavedBeforeTheLastCarriedValuesJoinedLoadsWithTheirNewGameValues) {
+    auto t = newTestGame();
+    t->s().markerBobTick = 7;
+    t->s().gamedexCaptionStep = 2;
+    const std::string bytes = bytesOf(t->s());
+    // The older file: its carried line ends before the trade show's caption step (and the idle ticks).
+    const std::string tail = ",0,2\r\n";
+    ASSERT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+    const std::string older = bytes.substr(0, bytes.size() - tail.size()) + "\r\n";
+    const ReadBack r = readBack(*t->game, older);
+    ASSERT_FALSE(r.problem) << *r.problem;
+    EXPECT_EQ(r.game->state.markerBobTick, 7);
+    EXPECT_EQ(r.game->state.gamedexCaptionStep, 0);
+    // More values than the list has are still refused.
+    EXPECT_TRUE(readBack(*t->game, bytes.substr(0, bytes.size() - 2) + ",5\r\n").problem);
 }
 
 struct NumberCase {

@@ -43,6 +43,9 @@ Canvas drawReviewer(int i);
 Canvas drawMood(int i);
 Canvas drawScore(int n);
 Canvas drawHallOfFame(int i);
+Canvas drawAwardStage();
+Canvas drawAwardBadge(int category);
+Canvas drawGamedexHall();
 
 // The card tables' layers; z is the zoom level 1 or 2.
 Canvas drawCardFace(int z);

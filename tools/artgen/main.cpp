@@ -62,6 +62,9 @@ void writeAll(artgen::Output& out) {
                 kRaceSheetColour.height);
     out.picture(kRaceSheetMask.name.view(), sheetMask(raceSheet), kRaceSheetMask.width,
                 kRaceSheetMask.height);
+    put(out, kAwardStage, drawAwardStage());
+    for (int k = 1; k <= 5; ++k) put(out, kAwardBadges[k], drawAwardBadge(k));
+    put(out, kGamedexHall, drawGamedexHall());
     for (int n = 1; n <= 4; ++n) out.sound(kSoundFiles[n], synthSound(n), kSampleRate);
 }
 

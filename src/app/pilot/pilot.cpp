@@ -25,6 +25,7 @@ const PilotRules& pilotRules() {
         addRaceRules(r);
         addMeansRules(r);
         addSeriesRules(r);
+        addYearRules(r);
         return r;
     }();
     return rules;

@@ -5,9 +5,11 @@
 #include "dev/project_setup.h"
 #include "game/window_openers.h"
 #include "ui/dev/advertising_dialog.h"
+#include "ui/dev/award_dialogs.h"
 #include "ui/dev/challenge_dialog.h"
 #include "ui/dev/completion_dialog.h"
 #include "ui/dev/desk_window.h"
+#include "ui/dev/gamedex_dialogs.h"
 #include "ui/dev/meeting_dialog.h"
 #include "ui/dev/planning_document_dialog.h"
 #include "ui/dev/project_dialogs.h"
@@ -76,6 +78,10 @@ void addDevViews(ViewList& views) {
     views.push_back(deskView(WindowId::DeskWindow2, 1));
     views.push_back(modalOf<SequelChooserDialog, SequelChooser>(WindowId::Sequel));
     views.push_back(modalOf<MangaChooserDialog, MangaChooser>(WindowId::Manga));
+    views.push_back(modalOf<AwardShowDialog, AwardShowWindow>(WindowId::AwardShow));
+    views.push_back(modalOf<AwardAnnouncementDialog, AwardAnnouncementWindow>(WindowId::AwardCategory));
+    views.push_back(modalOf<GamedexSelectDialog, GamedexSelectWindow>(WindowId::GamedexSelect));
+    views.push_back(modalOf<GamedexShowDialog, GamedexShowWindow>(WindowId::GamedexShow));
 }
 
 } // namespace xl::ui

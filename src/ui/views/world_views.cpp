@@ -1,7 +1,8 @@
-// Saved games: the save and the load window.
+// Saved games: the save and the load window; the achievement-time ranking.
 
 #include "game/load_game.h"
 #include "ui/window_views.h"
+#include "ui/world/ranking_dialog.h"
 #include "ui/world/save_dialogs.h"
 #include "world/save_slots.h"
 
@@ -10,6 +11,7 @@ namespace xl::ui {
 void addWorldViews(ViewList& views) {
     views.push_back(modalOf<SaveGameDialog, SaveWindowModel>(WindowId::SaveGame));
     views.push_back(modalOf<LoadGameDialog, LoadWindowModel>(WindowId::LoadGame));
+    views.push_back(modalOf<RankingDialog, RankingWindow>(WindowId::Ranking));
 }
 
 } // namespace xl::ui
