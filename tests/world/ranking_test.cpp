@@ -153,7 +153,8 @@ TEST(Ranking, AMissingOrBrokenFileIsSaidOnceAndTheProgramGoesOn) {
     ReadRankingFile(*t->game, dir.path / kRankingFileName);
     ASSERT_EQ(t->ui.warnings.size(), 1u);
     EXPECT_EQ(t->ui.warnings[0], kReadErrorText);
-    for (const RankingRow& row : RankingWindow(t->game->ranking).rows()) {
+    const RankingWindow window(t->game->ranking); // rows() belongs to it: it must outlive the loop
+    for (const RankingRow& row : window.rows()) {
         EXPECT_EQ(row.companyName, "未达成");
         EXPECT_EQ(row.gameTime, "--年--月--日");
         EXPECT_EQ(row.realDate, "----/--/--");

@@ -19,6 +19,8 @@
 // Its answers: the bank borrows the amount chosen for it; the computer and skill shops buy what the
 // move chose, once; the expansion window 决定; the secretary's windows are cancelled (the pilot keeps
 // her and her standing orders); the learning window learns the skill chosen as above.
+// A beginner's company buys, expands and trains nothing of its own accord: the guide leads it step by
+// step, and a developer sent to learn would hold its first game back. It still borrows to stay afloat.
 // With --verbose every purchase and loan is printed on standard error.
 
 #include "app/autopilot.h"
@@ -27,6 +29,7 @@
 #include "company/expansion.h"
 #include "company/loan_repayment.h"
 #include "company/shops.h"
+#include "core/beginner_stage.h"
 #include "core/main_loop.h"
 #include "game/window_openers.h"
 #include "office/office_layout.h"
@@ -244,10 +247,10 @@ void addMeansRules(PilotRules& rules) {
     rules.answer(WindowId::SecretaryHire, [](Game&, AutoPilot&, const Request&) { return Answer{}; });
     rules.answer(WindowId::SecretarySetup, [](Game&, AutoPilot&, const Request&) { return Answer{}; });
     rules.moves.push_back(borrowIfNeeded);
-    rules.moves.push_back(buyComputer);
-    rules.moves.push_back(buySkills);
-    rules.moves.push_back(expand);
-    rules.moves.push_back(trainStaff);
+    for (void (*move)(Game&, AutoPilot&) : {buyComputer, buySkills, expand, trainStaff})
+        rules.moves.push_back([move](Game& game, AutoPilot& pilot) {
+            if (!inBeginnerMode(game.state)) move(game, pilot);
+        });
 }
 
 } // namespace xl
