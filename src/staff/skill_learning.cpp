@@ -26,6 +26,12 @@ int skillsHeldBesides(const StaffMember& p, int count, int skill) {
 
 } // namespace
 
+bool hasRoomForSkill(const GameState& s, int person, int skill) {
+    if (person < 0 || person >= s.people.count) return false;
+    const StaffMember& p = s.people[person];
+    return skillsHeldBesides(p, s.skills.count, skill) < p.skillSlots;
+}
+
 void startTraining(Walker& w, int skill) {
     w.trainingSkill = skill;
     w.trainingPoints = 0;
@@ -89,7 +95,7 @@ LearnSkillWindow::Outcome LearnSkillWindow::learn() {
         SecretarySays(game_, kNoExperienceLine);
         return Outcome::NoExperience;
     }
-    if (skillsHeldBesides(p, s.skills.count, row.skill) < p.skillSlots) {
+    if (hasRoomForSkill(s, person_, row.skill)) {
         p.experience -= cost;
         startTraining(*w, row.skill);
         return Outcome::Training;

@@ -13,6 +13,10 @@ namespace xl {
 inline constexpr const char* kNoSkillBoughtText = "　没有购买技能。";
 inline constexpr const char* kNoExperienceLine = "没有经验值！";
 
+// Whether the person has room for the skill: it holds it already (a higher level keeps its slot) or
+// holds fewer other skills than its slots. 学习 refuses otherwise.
+bool hasRoomForSkill(const GameState& s, int person, int skill);
+
 // Trains the figure of the slot in the skill from nothing.
 void startTraining(Walker& walker, int skill);
 

@@ -109,11 +109,12 @@ Answer chooseSkill(Game& game, AutoPilot& pilot, SkillShopModel& shop) {
     return Answer::yes();
 }
 
-// The row of the learning window the person can pay for, −1 for none.
+// The row of the learning window the person can pay for and has a skill slot for, −1 for none.
 int affordableRow(const GameState& s, const LearnSkillWindow& window, int person) {
     for (int row = 0; row < static_cast<int>(window.rows().size()); ++row) {
         const LearnSkillWindow::Row& r = window.rows()[static_cast<std::size_t>(row)];
-        if (s.skills[r.skill].learnCost[static_cast<std::size_t>(r.level)] <= s.people[person].experience)
+        if (s.skills[r.skill].learnCost[static_cast<std::size_t>(r.level)] <= s.people[person].experience &&
+            hasRoomForSkill(s, person, r.skill))
             return row;
     }
     return -1;
