@@ -193,6 +193,9 @@ TEST(MarketWindows, EveryMoneyTextFollowsTheNumberStyle) {
     p.s().company.funds = 162'000'000;
     p.s().zishaRefresh[0] = 1;
     p.s().selectedTitle = t;
+    // No frame runs meanwhile: the chart lead this title takes would be a new record, said in a
+    // conversation this test does not answer.
+    p.s().running = false;
     for (const WindowId id : {WindowId::SalesChart, WindowId::TitleSales}) p.windows().open(id);
     auto refreshAll = [&] {
         for (auto* list : p.window.findChildren<ui::ListWindow*>()) list->refresh();
