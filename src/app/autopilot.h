@@ -77,6 +77,11 @@ public:
     };
     CardPlay cards;
 
+    // The tenant kind a move is setting up in the building slot it opened (−1 none): the tenant choice
+    // window's policy chooses it (tenant_rules.cpp); the own console's move sets up the new-hardware
+    // laboratory through it (console_rules.cpp).
+    int tenantToSetUp = -1;
+
 private:
     Game* game_ = nullptr;
     std::set<WindowId> open_;
