@@ -23,14 +23,22 @@ template <class Table> Answer openTable(Game& game, WindowId id, const char* cap
 
 } // namespace
 
+Answer OpenCardTable(Game& game, WindowId table) {
+    switch (table) {
+    case WindowId::Blackjack:
+        return openTable<BlackjackTable>(game, table, "二十一点");
+    case WindowId::Poker:
+        return openTable<PokerTable>(game, table, "扑克牌");
+    case WindowId::CardExchange:
+        return openTable<CardExchangeTable>(game, table, "交换纸牌");
+    default:
+        return Answer{};
+    }
+}
+
 void addCardOpeners(WindowOpeners& openers) {
-    openers.add(WindowId::Blackjack,
-                [](Game& g, int) { return openTable<BlackjackTable>(g, WindowId::Blackjack, "二十一点"); });
-    openers.add(WindowId::Poker,
-                [](Game& g, int) { return openTable<PokerTable>(g, WindowId::Poker, "扑克牌"); });
-    openers.add(WindowId::CardExchange, [](Game& g, int) {
-        return openTable<CardExchangeTable>(g, WindowId::CardExchange, "交换纸牌");
-    });
+    for (const WindowId table : {WindowId::Blackjack, WindowId::Poker, WindowId::CardExchange})
+        openers.add(table, [table](Game& g, int) { return OpenCardTable(g, table); });
 }
 
 } // namespace xl

@@ -20,6 +20,13 @@ bool hasTenant(const GameState& s, Tenant kind) {
                        [kind](const TenantSlot& slot) { return slot.kind == kind; });
 }
 
+std::string consoleLabRefusal(const GameState& s) {
+    if (s.ownHardware.released == 1) return "只能开发一台游戏机。";
+    for (int r = 0; r < 2; ++r)
+        if (s.devRooms[static_cast<std::size_t>(r)].state == kRoomConsole) return "游戏机正在开发中。";
+    return {};
+}
+
 void placeTenantPictures(GameState& s) {
     for (std::size_t j = 0; j < s.tenantSlots.size(); ++j) {
         const TenantSlot& slot = s.tenantSlots[j];

@@ -4,10 +4,16 @@
 
 #include "core/game.h"
 
+#include <string>
+
 namespace xl {
 
 // Whether one of the three building slots holds a tenant of that kind.
 bool hasTenant(const GameState& state, Tenant kind);
+
+// Why the new-hardware laboratory's 开发硬件 starts nothing now ("" when it starts the set-up): the
+// company builds one console only, and never two at once.
+std::string consoleLabRefusal(const GameState& state);
 
 // Every frame, from the periodic routine: each slot's picture shows its tenant, an empty slot's is
 // hidden.

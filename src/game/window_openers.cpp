@@ -5,6 +5,7 @@
 #include "company/company_openers.h"
 #include "dev/dev_openers.h"
 #include "game/load_game.h"
+#include "game/tenant_slot.h"
 #include "office/office_openers.h"
 #include "staff/staff_openers.h"
 #include "world/world_openers.h"
@@ -33,6 +34,7 @@ const WindowOpeners& windowOpeners() {
         addGameOpeners(o);
         addCardOpeners(o);
         addRaceOpeners(o);
+        addTenantSlotOpener(o);
         return o;
     }();
     return openers;

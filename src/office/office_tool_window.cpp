@@ -5,6 +5,8 @@
 #include "core/numbers.h"
 #include "office/office_layout.h"
 
+#include <cstddef>
+
 namespace xl {
 
 namespace {
@@ -59,8 +61,10 @@ CompanyPage companyPage(const GameState& s) {
     p.bestSellerCopies = money(s, title.unitsSold) + "份";
     p.retailerShare = money(s, c.retailerShare) + "円/1份";
     p.shippingShare = money(s, c.shippingShare) + "円/1份";
-    // The building slots stand empty until tenants can be set up.
-    p.tenants.fill("无");
+    for (std::size_t j = 0; j < p.tenants.size(); ++j) {
+        const int kind = s.tenantSlots[j].kind;
+        p.tenants[j] = kind >= 0 && kind < s.tenantKinds.count ? s.tenantKinds[kind].name : "无";
+    }
     p.secretary = "秘书：";
     if (c.secretary >= 0 && c.secretary < s.secretaries.count) {
         static const char* const kGrades[] = {"S", "A", "B", "C"};

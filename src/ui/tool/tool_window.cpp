@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -22,6 +23,8 @@ namespace xl::ui {
 namespace {
 
 constexpr QSize kToolSize(236, 430);
+// The company page's lines 出租屋1..3.
+constexpr int kFirstTenantLine = 17;
 const QString kCaptionStyle = QStringLiteral("color:#6b5a3e;");
 
 QLabel* captionLabel(const QString& text, QWidget* parent) {
@@ -80,6 +83,22 @@ void ToolWindow::resizeEvent(QResizeEvent* e) {
     }
 }
 
+bool ToolWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        for (int j = 0; j < kTenantSlots; ++j)
+            if (watched == company_[static_cast<std::size_t>(kFirstTenantLine + j)]) {
+                openTenantSlot(j);
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void ToolWindow::openTenantSlot(int slot) {
+    PlayerOpens(game_, WindowId::TenantChoice, slot);
+    refresh();
+}
+
 QWidget* ToolWindow::buildCompanyPage() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
@@ -104,6 +123,10 @@ QWidget* ToolWindow::buildCompanyPage() {
             grid->addWidget(value, row, 0, 1, 2);
         }
         value->setObjectName(QStringLiteral("CompanyLine%1").arg(row));
+        if (row >= kFirstTenantLine && row < kFirstTenantLine + kTenantSlots) {
+            value->setCursor(Qt::PointingHandCursor);
+            value->installEventFilter(this);
+        }
         company_.push_back(value);
         ++row;
     }

@@ -39,11 +39,14 @@ public:
     void useSkill();
     void showSkills(bool skills);
     void chooseSkillLine(int line);
+    // A click on the company page's line of building slot 0..2: the slot's tenant or the choice.
+    void openTenantSlot(int slot);
 
     QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QWidget* buildCompanyPage();

@@ -1,9 +1,11 @@
-// The company's facilities: the licence window, the console information and the launch window.
+// The company's facilities: the licence window, the console information and the launch window, the
+// means, and the windows of the building slots.
 
 #include "company/licences.h"
 #include "ui/company/console_info_window.h"
 #include "ui/company/licence_dialogs.h"
 #include "ui/company/means_dialogs.h"
+#include "ui/company/tenant_dialogs.h"
 #include "ui/window_host.h"
 #include "ui/window_views.h"
 
@@ -42,6 +44,12 @@ void addCompanyViews(ViewList& views) {
     views.push_back(modalOf<ComputerShopDialog, ComputerShopModel>(WindowId::BuyComputer));
     views.push_back(modalOf<SkillShopDialog, SkillShopModel>(WindowId::BuySkill));
     views.push_back(modalOf<ExpansionDialog, ExpansionWindowModel>(WindowId::Productivity));
+    views.push_back(modalOf<TenantChoiceDialog, TenantChoiceModel>(WindowId::TenantChoice));
+    for (const WindowId id :
+         {WindowId::TenantSchool, WindowId::TenantOnsen, WindowId::TenantResearch, WindowId::TenantTraining,
+          WindowId::TenantLawyer, WindowId::TenantFate, WindowId::TenantFactory, WindowId::TenantHardware})
+        views.push_back(modalOf<TenantDialog, TenantWindowModel>(id));
+    views.push_back(modalOf<TraineeDialog, TraineeChoiceModel>(WindowId::TraineeChoice));
 }
 
 } // namespace xl::ui

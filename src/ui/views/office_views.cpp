@@ -1,5 +1,6 @@
 // The office: the scene window and the tool window.
 
+#include "game/window_openers.h"
 #include "staff/secretary.h"
 #include "ui/office/scene_widget.h"
 #include "ui/tool/tool_window.h"
@@ -22,6 +23,8 @@ void placeScene(WindowHost& host, QMdiSubWindow* w) {
     QObject::connect(scene, &SceneWidget::placeClicked, w, [&host](SceneClick click) {
         if (click.kind == SceneClick::OpenRoom) openRoomFromScene(host, click.index);
         if (click.kind == SceneClick::SecretaryAdvice) SecretaryAdvice(host.game());
+        if (click.kind == SceneClick::OpenTenantSlot)
+            PlayerOpens(host.game(), WindowId::TenantChoice, click.index);
     });
     QObject::connect(scene, &SceneWidget::limitsChanged, w, [w] {
         fitToContent(w);
