@@ -68,29 +68,28 @@ const std::string& tenantName(const GameState& s, int kind) {
     return kind >= 0 && kind < s.tenantKinds.count ? s.tenantKinds[kind].name : none;
 }
 
-std::string tenantChoiceRefusal(const GameState& s, int kind) {
-    if (kind < 0 || kind >= s.tenantKinds.count) return kNoMoneyLine;
-    if (s.tenantKinds[kind].price > s.company.funds) return kNoMoneyLine;
-    if (hasTenant(s, static_cast<Tenant>(kind))) return s.tenantKinds[kind].name + "已经被设置了。";
-    return {};
+Purchase tenantChoice(const GameState& s, int kind) {
+    if (kind < 0 || kind >= s.tenantKinds.count) return Purchase::check(s, 0).refuseIf(true, kNoMoneyLine);
+    return Purchase::check(s, s.tenantKinds[kind].price)
+        .refuseIf(hasTenant(s, static_cast<Tenant>(kind)), s.tenantKinds[kind].name + "已经被设置了。");
 }
 
-std::string onsenTripRefusal(const GameState& s) {
-    if (employedCount(s) == 0) return kNobodyEmployedLine;
-    if (s.tenantCosts.onsenTripCost > s.company.funds) return kNoMoneyLine;
-    return {};
+Purchase onsenTrip(const GameState& s) {
+    // Nobody to send is said before the money.
+    if (employedCount(s) == 0) return Purchase::check(s, 0).refuseIf(true, kNobodyEmployedLine);
+    return Purchase::check(s, s.tenantCosts.onsenTripCost);
 }
 
 std::string trainingRefusal(const GameState& s) {
     return employedCount(s) == 0 ? kNobodyEmployedLine : "";
 }
 
-std::string traineeRefusal(const GameState& s) {
-    return s.company.funds < s.tenantCosts.trainingCost ? kTraineeNoMoneyLine : "";
+Purchase traineeTraining(const GameState& s) {
+    return Purchase::check(s, s.tenantCosts.trainingCost, kTraineeNoMoneyLine);
 }
 
-std::string lawyerRefusal(const GameState& s) {
-    return s.tenantCosts.lawyerCost > s.company.funds ? kNoMoneyLine : "";
+Purchase lawyerTalks(const GameState& s) {
+    return Purchase::check(s, s.tenantCosts.lawyerCost);
 }
 
 bool askToDemolishTenant(Game& game) {
@@ -135,13 +134,13 @@ std::string TenantChoiceModel::description() const {
 TenantChoiceModel::Outcome TenantChoiceModel::decide() {
     GameState& s = game_.state;
     const int k = kind();
-    const std::string refusal = tenantChoiceRefusal(s, k);
-    if (!refusal.empty()) {
-        SecretarySays(game_, refusal);
+    const Purchase purchase = tenantChoice(s, k);
+    if (!purchase.allowed()) {
+        SecretarySays(game_, purchase.refusal());
         return Outcome::Refused;
     }
     // Setting up is paid from the funds directly: the balances show the business, not the building.
-    s.company.funds -= s.tenantKinds[k].price;
+    s.company.funds -= purchase.price();
     s.tenantSlots[static_cast<std::size_t>(std::clamp(s.selectedTenantSlot, 0, kTenantSlots - 1))].kind = k;
     setUp_ = true;
     return Outcome::SetUp;
@@ -250,13 +249,12 @@ TenantWindowModel::Outcome TenantWindowModel::onsenTrip() {
     GameState& s = game_.state;
     SecretarySays(game_, "全体社员温泉疗养。费用为" + yen(s, s.tenantCosts.onsenTripCost) + "。");
     if (!AskYesNo(game_, kAskOnsenTrip, "要去温泉疗养吗？")) return close();
-    const std::string refusal = onsenTripRefusal(s);
-    if (!refusal.empty()) {
-        SecretarySays(game_, refusal);
+    const Purchase trip = xl::onsenTrip(s);
+    if (!Pay(game_, trip)) {
+        SecretarySays(game_, trip.refusal());
         return close();
     }
     const int n = employedCount(s);
-    AddMoney(game_, -s.tenantCosts.onsenTripCost);
     SecretarySays(game_, "社员们都感觉相当舒适，压力降为0了。");
     for (StaffMember& m : s.people)
         if (m.employed == 1) m.stress = 0;
@@ -302,12 +300,11 @@ TenantWindowModel::Outcome TenantWindowModel::lawyerTalks(bool retail) {
                              yen(s, s.tenantCosts.lawyerCost) + "。");
     if (!AskYesNo(game_, retail ? kAskRetailTalks : kAskTransportTalks, "去和" + with + "交涉吗？"))
         return close();
-    const std::string refusal = lawyerRefusal(s);
-    if (!refusal.empty()) {
-        SecretarySays(game_, refusal);
+    const Purchase fee = xl::lawyerTalks(s);
+    if (!Pay(game_, fee)) {
+        SecretarySays(game_, fee.refusal());
         return Outcome::Stays;
     }
-    AddMoney(game_, -s.tenantCosts.lawyerCost);
     sceneAfter_ = retail ? kSceneLawyerRetail : kSceneLawyerTransport;
     return close();
 }
@@ -367,16 +364,15 @@ void TraineeChoiceModel::select(int row) {
 }
 
 TraineeChoiceModel::Outcome TraineeChoiceModel::train() {
-    const std::string refusal = traineeRefusal(game_.state);
-    if (!refusal.empty() || rows_.empty()) {
-        SecretarySays(game_, refusal.empty() ? kNobodyEmployedLine : refusal);
+    const Purchase fee = traineeTraining(game_.state);
+    if (rows_.empty() || !Pay(game_, fee)) {
+        SecretarySays(game_, rows_.empty() ? kNobodyEmployedLine : fee.refusal());
         return Outcome::NoMoney;
     }
     Row& row = rows_[static_cast<std::size_t>(selected_)];
     StaffMember& m = game_.state.people[row.person];
-    AddMoney(game_, -game_.state.tenantCosts.trainingCost);
     m.skillSlots += 1;
-    row.slots = std::to_string(m.skillSlots) + "个";
+    row.skillSlots = std::to_string(m.skillSlots) + "个";
     SecretarySays(game_, m.name + "的可以学习技能数增加到" + std::to_string(m.skillSlots) + "个了。");
     trained_ = true;
     return Outcome::Trained;

@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/messages.h"
+#include "core/purchase.h"
 
 #include <string>
 #include <vector>
@@ -20,22 +21,22 @@ inline constexpr Question kAskTransportTalks{"tenant.transportTalks"};
 inline constexpr Question kAskFateResearch{"tenant.fateResearch"};
 inline constexpr Question kAskProductivityLab{"tenant.productivityLab"};
 
-inline constexpr const char* kNoMoneyLine = "资金不足！";
 inline constexpr const char* kNobodyEmployedLine = "一名社员都没有！";
 inline constexpr const char* kTraineeNoMoneyLine = "资金不足哦。";
 inline constexpr const char* kFateRunningLine = "已经在命运研究中。";
 inline constexpr double kUsedGoodsPricePerCopy = 500;
 
-// Why tenant `kind` cannot be set up now ("" when it can): its price, or a slot that holds it already.
-std::string tenantChoiceRefusal(const GameState& state, int kind);
+// Setting up tenant `kind` now: its price, refused too while a slot holds it already. The price is then
+// taken from the funds directly, outside the balances.
+Purchase tenantChoice(const GameState& state, int kind);
 // The hot spring's trip: nobody to send, or too little money.
-std::string onsenTripRefusal(const GameState& state);
-// The training institute before its trainee window: nobody to train.
+Purchase onsenTrip(const GameState& state);
+// The training institute before its trainee window: nobody to train ("" when there is somebody).
 std::string trainingRefusal(const GameState& state);
 // The trainee window's 进行研修: the fee.
-std::string traineeRefusal(const GameState& state);
+Purchase traineeTraining(const GameState& state);
 // Either of the law office's talks: the fee.
-std::string lawyerRefusal(const GameState& state);
+Purchase lawyerTalks(const GameState& state);
 
 int employedCount(const GameState& state);
 // The unsold copies of every released own title: what the used-goods shop would take.
@@ -130,7 +131,7 @@ public:
     struct Row {
         int person = -1;
         std::string name;
-        std::string slots;
+        std::string skillSlots;
     };
     explicit TraineeChoiceModel(Game& game);
 

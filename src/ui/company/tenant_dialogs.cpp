@@ -175,7 +175,7 @@ TraineeDialog::TraineeDialog(Game& game, TraineeChoiceModel& model, QWidget* par
     for (int r = 0; r < list_->rowCount(); ++r) {
         const TraineeChoiceModel::Row& row = model_.rows()[static_cast<std::size_t>(r)];
         list_->setText(r, 0, qs(row.name));
-        list_->setText(r, 1, qs(row.slots));
+        list_->setText(r, 1, qs(row.skillSlots));
     }
     list_->setHighlight(model_.selected());
     connect(list_, &RowList::rowPressed, this, &TraineeDialog::selectRow);
