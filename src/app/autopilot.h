@@ -71,6 +71,7 @@ public:
     // and the coins those rounds staked and brought back.
     struct CardPlay {
         std::uint64_t rounds = 1;
+        WindowId table = WindowId::Blackjack; // the table the club's games window leads to
         std::uint64_t played = 0;
         double staked = 0;
         double returned = 0;

@@ -139,6 +139,7 @@ CLI::Validator casinoRun() {
 int playCasino(xl::Game& game, xl::AutoPilot& pilot, const Options& o) {
     game.state.company.casinoCoins = static_cast<double>(o.casinoRounds);
     pilot.cards.rounds = o.casinoRounds;
+    pilot.cards.table = o.casinoTable;
     const auto start = std::chrono::steady_clock::now();
     xl::PlayerOpens(game, o.casinoTable);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

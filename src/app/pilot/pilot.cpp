@@ -26,6 +26,7 @@ const PilotRules& pilotRules() {
         addMeansRules(r);
         addSeriesRules(r);
         addYearRules(r);
+        addTenantRules(r);
         return r;
     }();
     return rules;

@@ -48,6 +48,7 @@ void addRaceRules(PilotRules& rules);
 void addMeansRules(PilotRules& rules);
 void addSeriesRules(PilotRules& rules);
 void addYearRules(PilotRules& rules);
+void addTenantRules(PilotRules& rules);
 
 // An employee resting in the lounge that the pilot leaves there for now (staff_rules.cpp).
 bool pilotKeepsResting(const GameState& state, int slot);
