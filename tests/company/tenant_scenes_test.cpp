@@ -1,5 +1,5 @@
 // The lawyers' talks over the transport and retail shares, and the fate device's eight fortunes,
-// played on the scene model (the tenants that start them come later).
+// played on the scene model (the law office and the fate laboratory start them: tenants_test).
 
 #include "../dev/dev_fixture.h"
 #include "company/tenant_scenes.h"
