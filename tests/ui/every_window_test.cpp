@@ -3,12 +3,14 @@
 
 #include "amuse/blackjack.h"
 #include "amuse/card_exchange.h"
+#include "amuse/club.h"
 #include "amuse/poker.h"
 #include "amuse/racecourse.h"
 #include "company/bank.h"
 #include "company/expansion.h"
 #include "company/licences.h"
 #include "company/shops.h"
+#include "company/tenant_windows.h"
 #include "core/window_state.h"
 #include "dev/advertising.h"
 #include "dev/alpha_beta.h"
@@ -112,6 +114,13 @@ struct SampleAnnouncement : AwardShowHolder, AwardAnnouncementWindow {
         : AwardShowHolder(g), AwardAnnouncementWindow(g, *show, kAwardMusic) {}
 };
 
+// A tenant's window opens for the slot that holds it.
+std::unique_ptr<WindowModel> sampleTenantWindow(Game& g, int kind) {
+    g.state.tenantSlots[0].kind = kind;
+    g.state.selectedTenantSlot = 0;
+    return std::make_unique<TenantWindowModel>(g);
+}
+
 // The model each window with rules of its own opens with on a fresh game, as its opener would build it.
 using ModelMaker = std::function<std::unique_ptr<WindowModel>(Game&)>;
 const std::map<WindowId, ModelMaker>& sampleModels() {
@@ -167,6 +176,18 @@ const std::map<WindowId, ModelMaker>& sampleModels() {
         {WindowId::GamedexSelect, [](Game& g) { return std::make_unique<GamedexSelectWindow>(g); }},
         {WindowId::GamedexShow,
          [](Game& g) { return std::make_unique<GamedexShowWindow>(g, std::vector<int>{}); }},
+        {WindowId::TenantChoice, [](Game& g) { return std::make_unique<TenantChoiceModel>(g); }},
+        {WindowId::TenantSchool, [](Game& g) { return sampleTenantWindow(g, kTenantGameSchool); }},
+        {WindowId::TenantOnsen, [](Game& g) { return sampleTenantWindow(g, kTenantHotSpring); }},
+        {WindowId::TenantResearch, [](Game& g) { return sampleTenantWindow(g, kTenantUsedGoodsShop); }},
+        {WindowId::TenantTraining, [](Game& g) { return sampleTenantWindow(g, kTenantTrainingInstitute); }},
+        {WindowId::TenantLawyer, [](Game& g) { return sampleTenantWindow(g, kTenantLawOffice); }},
+        {WindowId::TenantFate, [](Game& g) { return sampleTenantWindow(g, kTenantFateLab); }},
+        {WindowId::TenantFactory, [](Game& g) { return sampleTenantWindow(g, kTenantProductivityLab); }},
+        {WindowId::TenantHardware, [](Game& g) { return sampleTenantWindow(g, kTenantHardwareLab); }},
+        {WindowId::TraineeChoice, [](Game& g) { return std::make_unique<TraineeChoiceModel>(g); }},
+        {WindowId::TenantClub, [](Game& g) { return std::make_unique<ClubWindowModel>(g); }},
+        {WindowId::ClubGames, [](Game& g) { return std::make_unique<ClubGamesModel>(g); }},
     };
     return models;
 }
