@@ -192,7 +192,9 @@ TEST(HotSpring, ASmallTeamAllSpeakAndOfALargerOneThoseTheDrawsPick) {
                 spoken.push_back(talk.speaker + std::to_string(line));
             }
         EXPECT_EQ(spoken, expected);
-        if (team <= 4) EXPECT_EQ(static_cast<int>(spoken.size()), team);
+        if (team <= 4) {
+            EXPECT_EQ(static_cast<int>(spoken.size()), team);
+        }
         for (const StaffMember& m : c.s().people) EXPECT_EQ(m.stress, 0);
         EXPECT_EQ(c.s().company.funds, 992'000'000);
         EXPECT_EQ(c.s().company.balanceWeek, -8'000'000) << "the trip is an expense of the week";
