@@ -58,6 +58,18 @@ TEST(TenantPilot, KeepsTheLastFreeSlotForTheHardwareLaboratoryUntilTheConsoleIsO
     EXPECT_NE(run.kinds()[2], kTenantHardwareLab) << "closed once the console is out";
 }
 
+TEST(TenantPilot, ARicherCompanysGameSchoolTakesTheHotSpringsSlot) {
+    TenantRun run(50'000'000'000);
+    run.s().company.retailerShare = kLowestShare;
+    run.s().company.shippingShare = kLowestShare;
+    run.s().tenantSlots[0].kind = kTenantHotSpring;
+    run.s().tenantSlots[1].kind = kTenantProductivityLab;
+    run.tend();
+    EXPECT_EQ(run.kinds(), (Kinds{kTenantGameSchool, kTenantProductivityLab, -1}));
+    run.tend();
+    EXPECT_EQ(run.kinds(), (Kinds{kTenantGameSchool, kTenantProductivityLab, -1})) << "and keeps it";
+}
+
 TEST(TenantPilot, SetsUpNothingWhileTheCompanyIsYoung) {
     TenantRun run(1'000'000'000);
     for (int week = 0; week < 4; ++week) run.tend();
@@ -65,7 +77,7 @@ TEST(TenantPilot, SetsUpNothingWhileTheCompanyIsYoung) {
 }
 
 TEST(TenantPilot, TheLawOfficeTakesTheSlotOfTheLowestTenantThatStaysAndLeavesWhenTheSharesAreLow) {
-    TenantRun run(50'000'000'000);
+    TenantRun run(2'000'000'000); // too little for the game school
     run.s().tenantSlots[0].kind = kTenantProductivityLab;
     run.s().tenantSlots[1].kind = kTenantHotSpring;
     run.tend();

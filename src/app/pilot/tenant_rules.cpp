@@ -6,17 +6,17 @@
 //   used-goods shop once the stock is no longer worth selling (below), the training institute once
 //   nobody is left below kTrainedSlots skill slots, the new-hardware laboratory once the own console
 //   is out;
-// - makes room for a passing tenant (the first three below) that is wanted while no slot is free:
-//   closes the lowest in rank of the tenants that stay (the last three);
+// - makes room for the first tenant wanted (below) while no slot is free: closes the lowest in rank
+//   of the tenants that stay (the last three), if it ranks below the one wanted;
 // - sets up the first tenant of this rank that is missing, wanted and affordable with its reserve, in
 //   the first free slot (a young company needs every yen for its games; the reserves wait for an
 //   established one): the law office while a share is above the lowest (price + 1,000,000,000 円);
-//   the used-goods shop while the copies nobody buys any more (popularity 0) would bring
+//   the used-goods shop while the copies nobody bought for kWeeklySalesHistory weeks would bring
 //   200,000,000 円 and more than twice what the copies still selling would lose (+ 500,000,000); the
 //   training institute while kTraineesForInstitute employees have fewer than kTrainedSlots skill
-//   slots (+ 2,000,000,000); the large productivity laboratory (+ 1,000,000,000); the hot spring
-//   (+ 800,000,000); the game school (+ 3,000,000,000). It chooses the tenant in the choice window
-//   through pilot.tenantToSetUp;
+//   slots (+ 2,000,000,000); the large productivity laboratory (+ 1,000,000,000); the game school
+//   (+ 3,000,000,000), whose graduates outweigh the hot spring's trips (+ 800,000,000). It chooses
+//   the tenant in the choice window through pilot.tenantToSetUp, and puts it to work at once;
 // - uses what stands: the law office bargains over the higher share while the fee leaves
 //   300,000,000 円; the used-goods shop sells on the terms it was set up on; the training institute
 //   trains the employee with the fewest slots while the fee leaves 1,500,000,000 円; the productivity
@@ -65,9 +65,9 @@ constexpr std::array<Want, 6> kWants = {{{kTenantLawOffice, 1'000'000'000},
                                          {kTenantUsedGoodsShop, 500'000'000},
                                          {kTenantTrainingInstitute, 2'000'000'000},
                                          {kTenantProductivityLab, 1'000'000'000},
-                                         {kTenantHotSpring, 800'000'000},
-                                         {kTenantGameSchool, 3'000'000'000}}};
-// The tenants with work that ends: they may take the slot of a tenant that stays.
+                                         {kTenantGameSchool, 3'000'000'000},
+                                         {kTenantHotSpring, 800'000'000}}};
+// The first three have work that ends; the others stay.
 constexpr int kPassingTenants = 3;
 
 void report(const AutoPilot& pilot, const GameState& s, const std::string& what) {
@@ -102,8 +102,8 @@ bool severalToTrain(const GameState& s) {
     return n >= kTraineesForInstitute;
 }
 
-// The used-goods shop takes every released title's stock at once: worth it only for the copies
-// nobody buys any more, against what the copies still selling would have brought.
+// The used-goods shop takes every released title's stock at once: worth it only for the copies of
+// titles nobody has bought for weeks, against what the copies still selling would have brought.
 struct StockSale {
     double gain = 0; // the dead copies at the shop's price
     double loss = 0; // the live copies' margin beyond the shop's price
@@ -113,7 +113,9 @@ StockSale stockSale(const GameState& s) {
     const double shares = s.company.retailerShare + s.company.shippingShare;
     for (const GameTitle& t : s.titles) {
         if (t.status != 2 || t.stock <= 0) continue;
-        if (t.popularity > 0 && t.salesActive == 1)
+        bool selling = false;
+        for (const double week : t.weeklySales) selling = selling || week > 0;
+        if (selling)
             sale.loss += t.stock * std::max(0.0, t.price - shares - kUsedGoodsPricePerCopy);
         else
             sale.gain += t.stock * kUsedGoodsPricePerCopy;
@@ -181,15 +183,15 @@ int usableFreeSlot(const GameState& s) {
     return free - (keepOne ? 1 : 0) > 0 ? first : -1;
 }
 
-// The slot whose tenant makes room for a passing tenant, −1 for none: the lowest in rank of those that
-// stay, when no slot is free for the first passing tenant wanted.
+// The slot whose tenant makes room for the first tenant wanted while no slot is free, −1 for none: the
+// lowest in rank of the tenants that stay, if it ranks below the one wanted.
 int slotToClear(const GameState& s) {
     if (usableFreeSlot(s) >= 0) return -1;
-    for (int w = 0; w < kPassingTenants; ++w) {
-        if (!wanted(s, kWants[static_cast<std::size_t>(w)])) continue;
-        for (auto stays = kWants.rbegin(); stays != kWants.rend() - kPassingTenants; ++stays)
+    for (std::size_t w = 0; w < kWants.size(); ++w) {
+        if (!wanted(s, kWants[w])) continue;
+        for (std::size_t stays = kWants.size(); stays-- > std::max(w + 1, std::size_t{kPassingTenants});)
             for (int j = 0; j < kTenantSlots; ++j)
-                if (s.tenantSlots[static_cast<std::size_t>(j)].kind == stays->kind) return j;
+                if (s.tenantSlots[static_cast<std::size_t>(j)].kind == kWants[stays].kind) return j;
         return -1;
     }
     return -1;
@@ -240,6 +242,9 @@ void tendSlots(Game& game, AutoPilot& pilot) {
         pilot.tenantToSetUp = w.kind;
         PlayerOpens(game, WindowId::TenantChoice, slot);
         pilot.tenantToSetUp = -1;
+        // Put to work at once: what made it worth setting up may not last the week (a title's
+        // popularity comes back now and then).
+        if (tenantPlan(game.state, slot) != Plan::Nothing) PlayerOpens(game, WindowId::TenantChoice, slot);
         break;
     }
 }
