@@ -8,6 +8,7 @@
 #include "company/bank.h"
 #include "company/expansion.h"
 #include "company/licences.h"
+#include "company/own_console.h"
 #include "company/shops.h"
 #include "core/window_state.h"
 #include "dev/advertising.h"
@@ -167,6 +168,8 @@ const std::map<WindowId, ModelMaker>& sampleModels() {
         {WindowId::GamedexSelect, [](Game& g) { return std::make_unique<GamedexSelectWindow>(g); }},
         {WindowId::GamedexShow,
          [](Game& g) { return std::make_unique<GamedexShowWindow>(g, std::vector<int>{}); }},
+        {WindowId::ConsoleSetup, [](Game& g) { return std::make_unique<ConsoleSetupWindow>(g); }},
+        {WindowId::ConsoleRelease, [](Game& g) { return std::make_unique<ConsoleReleaseWindow>(g); }},
     };
     return models;
 }
