@@ -395,7 +395,9 @@ TEST(ConsoleRelease, TypedNamesTheSaveFileCannotCarryAreRefusedAndAnEmptyNameIsT
         EXPECT_EQ(consoleNameProblem(k.name).has_value(), !k.taken) << k.name;
         EXPECT_EQ(c.s().hardware.count, k.taken ? 12 : 11) << k.name;
         EXPECT_EQ(c.s().ownHardware.released, k.taken ? 1 : 0) << k.name;
-        if (!k.taken) EXPECT_TRUE(saidLine(*c.t, *consoleNameProblem(k.name))) << k.name;
+        if (!k.taken) {
+            EXPECT_TRUE(saidLine(*c.t, *consoleNameProblem(k.name))) << k.name;
+        }
     }
 }
 
