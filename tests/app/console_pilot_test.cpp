@@ -62,6 +62,10 @@ TEST(ConsolePilot, BuildsTheConsoleWithTheFourTechniquesNamesItAndMakesAGameForI
         p.experience = 1000;
     }
     EXPECT_FALSE(pilotWantsSkill(s, skillOfKind(s, kEffectFun)));
+    int knower = -1;
+    for (int i = 0; i < s.people.count && knower < 0; ++i)
+        if (s.people[i].employed == 1) knower = i;
+    EXPECT_TRUE(pilotSavesExperience(s, knower)) << "its experience waits for the technique";
     for (int c = 0; c < s.devComputers.count; ++c)
         if (s.devComputers[c].bits == 64) s.company.devComputer = c;
 
@@ -84,6 +88,7 @@ TEST(ConsolePilot, BuildsTheConsoleWithTheFourTechniquesNamesItAndMakesAGameForI
     ASSERT_EQ(s.hardware.count, 12);
     EXPECT_EQ(s.hardware[11].name, "自社游戏机");
     EXPECT_FALSE(pilotWantsSkill(s, skillOfKind(s, kEffectFun))) << "nothing is wanted once it is out";
+    EXPECT_FALSE(pilotSavesExperience(s, knower));
 
     const auto makesAGameForIt = [&] {
         for (const DevRoom& d : s.devRooms)

@@ -12,10 +12,11 @@
 //   tool window); when nobody in the room knows one, the first employee elsewhere who knows one and is
 //   neither resting nor learning is sent to a free desk of the room.
 // The means rules (means_rules.cpp) buy and learn the skills of the four techniques first while the
-// laboratory stands and nobody knows them yet (pilotWantsSkill), and buy the development computer the
-// released console needs; the project rules (dev_rules.cpp) make the first game after the release for
-// it. The developers are seated in the console room as in any busy room (dev_rules.cpp).
-// Its answers:
+// laboratory stands and nobody knows them yet (pilotWantsSkill), spend none of the experience of an
+// employee who knows one still needed on learning (pilotSavesExperience: using it costs experience),
+// and buy the development computer the released console needs; the project rules (dev_rules.cpp) make the
+// first game after the release for it. The developers are seated in the console room as in any busy room
+// (dev_rules.cpp). Its answers:
 // - set-up window: the first idle room, a home console on CD-ROM, 决定开发; it cancels when refused;
 // - release window: the name "自社游戏机", 决定.
 // With --verbose the set-up, the start, each skill used and the release are printed on standard error.
@@ -210,6 +211,15 @@ bool pilotWantsSkill(const GameState& s, int skill) {
     if (!consoleStillToBuild(s) || skill < 0 || skill >= s.skills.count) return false;
     if (slotHolding(s, kTenantHardwareLab) < 0 && consoleRoom(s) < 0) return false;
     return techniqueStillOff(s, skill) && !someoneKnows(s, skill);
+}
+
+bool pilotSavesExperience(const GameState& s, int person) {
+    if (!consoleStillToBuild(s) || person < 0 || person >= s.people.count) return false;
+    if (slotHolding(s, kTenantHardwareLab) < 0 && consoleRoom(s) < 0) return false;
+    const StaffMember& p = s.people[person];
+    for (int k = 0; k < s.skills.count; ++k)
+        if (p.skillLevel[static_cast<std::size_t>(k)] >= 1 && techniqueStillOff(s, k)) return true;
+    return false;
 }
 
 void addConsoleRules(PilotRules& rules) {

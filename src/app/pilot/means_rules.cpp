@@ -7,9 +7,10 @@
 //   400,000,000 円 — a skill the own console wants (console_rules.cpp) before any other;
 // - sends one employee at a time to a free workstation to learn a skill: someone not resting whose
 //   experience pays the first skill the learning window offers it (a skill the own console wants
-//   before any other); once seated it opens the window from the tool window (学习) and learns that
-//   skill. The desk rules leave the employee there while it walks there and trains
-//   (pilotKeepsTraining); with nothing left to learn it goes back to a desk;
+//   before any other; nobody whose experience the own console needs, console_rules.cpp); once seated
+//   it opens the window from the tool window (学习) and learns that skill. The desk rules leave the
+//   employee there while it walks there and trains (pilotKeepsTraining); with nothing left to learn
+//   it goes back to a desk;
 // - uses the week's expansion on the first frame of a month when its cost leaves 250,000,000 円 (every
 //   week would cost a young company more than its titles bring in): the
 //   genre library while some genre needs a higher level than the library has, otherwise the company's
@@ -123,6 +124,7 @@ Answer chooseSkill(Game& game, AutoPilot& pilot, SkillShopModel& shop) {
 // The row of the learning window the person can pay for and has a skill slot for, −1 for none. A
 // person with a slot free for a skill the own console wants keeps it for that skill.
 int affordableRow(const GameState& s, const LearnSkillWindow& window, int person) {
+    if (pilotSavesExperience(s, person)) return -1;
     bool keepsSlot = false;
     for (const LearnSkillWindow::Row& r : window.rows())
         keepsSlot = keepsSlot || (pilotWantsSkill(s, r.skill) && hasRoomForSkill(s, person, r.skill));
