@@ -1,9 +1,10 @@
 // The company's own console. Before each frame, in a normal game whose console is not yet on sale, the
 // pilot
-// - sets up the new-hardware laboratory once the funds cover the laboratory, the console (a home
-//   console on CD-ROM, 300,000,000 円) and a reserve of 300,000,000 円 besides, no slot holds the
-//   laboratory and a building slot is free: it clicks the first free slot and chooses the laboratory
-//   in the choice window (tenant_rules.cpp chooses the kind named in AutoPilot::tenantToSetUp);
+// - sets up the new-hardware laboratory once the company is established (10 titles released), the
+//   funds cover the laboratory, the console (a home console on CD-ROM, 300,000,000 円) and a reserve
+//   of 300,000,000 円 besides, no slot holds the laboratory and a building slot is free: it clicks the first
+//   free slot and chooses the laboratory in the choice window (tenant_rules.cpp chooses the kind named in
+//   AutoPilot::tenantToSetUp);
 // - once the laboratory stands, no room develops the console, a room is idle and the funds cover the
 //   console and the reserve, clicks the laboratory's slot; its window's 开发硬件 (tenant_rules.cpp)
 //   opens the set-up window, answered below;
@@ -39,6 +40,8 @@ namespace xl {
 namespace {
 
 constexpr double kConsoleReserve = 300'000'000;
+// A console of its own is for a developer with a catalogue behind it, whatever the funds say.
+constexpr int kTitlesBeforeConsole = 10;
 constexpr int kPilotForm = kHomeConsole;
 constexpr int kPilotMedium = kCdRom;
 inline constexpr const char* kPilotConsoleName = "自社游戏机";
@@ -104,7 +107,9 @@ bool someoneKnows(const GameState& s, int skill) {
 
 void setUpLaboratory(Game& game, AutoPilot& pilot) {
     GameState& s = game.state;
-    if (slotHolding(s, kTenantHardwareLab) >= 0 || consoleRoom(s) >= 0) return;
+    if (slotHolding(s, kTenantHardwareLab) >= 0 || consoleRoom(s) >= 0 ||
+        s.titles.count < kTitlesBeforeConsole)
+        return;
     const int slot = slotHolding(s, -1);
     if (slot < 0 || s.tenantKinds.count <= kTenantHardwareLab) return;
     const double price = s.tenantKinds[kTenantHardwareLab].price;
