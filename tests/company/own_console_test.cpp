@@ -362,6 +362,13 @@ TEST(ConsoleRelease, RegistersConsole11ByItsMediumAndOpensTheOwnConsoleWindow) {
         EXPECT_EQ(consoleMakerText(s, kOwnIndex), s.company.companyName);
         EXPECT_STREQ(sizeUnit(s, kOwnIndex), "MB");
         EXPECT_EQ(consolePicture(s, kOwnIndex), k.picture);
+        s.devRooms[0].state = kRoomGame;
+        s.devRooms[0].console = kOwnIndex;
+        s.currentRoom = 0;
+        const MediaPriceWindow media(s);
+        ASSERT_EQ(media.rows().size(), 4u);
+        EXPECT_EQ(media.rows()[0].name, k.firstMedium);
+        EXPECT_EQ(media.consolePicture(), k.picture);
         ProjectSetupWindow setup(c.game());
         const auto& rows = setup.consoleRows();
         const auto own = std::find_if(rows.begin(), rows.end(), [](const ProjectSetupWindow::ConsoleRow& r) {
