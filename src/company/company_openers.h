@@ -5,7 +5,8 @@
 
 namespace xl {
 
-// The consoles on sale; the licence window with its negotiation.
+// The consoles on sale; the licence window with its negotiation; the bank, the shops and the
+// expansion; the own console's set-up, project and own-console windows.
 void addCompanyOpeners(WindowOpeners& openers);
 
 } // namespace xl

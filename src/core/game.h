@@ -34,6 +34,10 @@ struct Game {
     Rankings ranking;
     // Where a new record is written; empty: nowhere (the headless runner without --ranking, tests).
     std::filesystem::path rankingFile;
+    // The own console's form and medium chosen last in its set-up window (company/own_console): the
+    // player's habit for this program run, kept across new games and loads and never saved.
+    int consoleFormChoice = 0;
+    int consoleMediumChoice = 0;
 
     double Rnd() { return rng.Rnd(); }
 };

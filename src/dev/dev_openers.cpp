@@ -8,10 +8,11 @@ namespace xl {
 
 namespace {
 
-// A desk window shows a busy room; an idle room's board starts a project instead.
+// A desk window shows a game in development; an idle room's board starts a project instead, and a
+// console room has the console's project window.
 WindowOpener deskWindow(int room) {
     return [room](Game& game, int) {
-        if (game.state.devRooms[static_cast<std::size_t>(room)].state != kRoomIdle)
+        if (game.state.devRooms[static_cast<std::size_t>(room)].state == kRoomGame)
             game.ui.openWindow(deskWindowOf(room));
         return Answer{};
     };

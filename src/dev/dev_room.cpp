@@ -194,7 +194,8 @@ void UpdateRoomDisplays(Game& game) {
 
 bool AbandonProject(Game& game, int r) {
     GameState& s = game.state;
-    if (!validRoom(r) || roomAt(s, r).state == kRoomIdle) return false;
+    // The company's own console is paid for once and is never given up.
+    if (!validRoom(r) || roomAt(s, r).state != kRoomGame) return false;
     SecretarySays(game, "到目前为止制作的一切都将白费，这样可以吗？");
     if (!AskYesNo(game, kAskStopProject, "真要停止这个游戏的开发吗？")) return false;
     s.currentRoom = r;

@@ -38,8 +38,8 @@ void tickRoomsWeekly(Game& game);
 // The room's board, percentage and lamp over the door, for this frame.
 void UpdateRoomDisplays(Game& game);
 
-// 终止: asks, and abandons the room's project: the developers take it badly, nothing is refunded.
-// Returns whether it was abandoned.
+// 终止: asks, and abandons the room's game: the developers take it badly, nothing is refunded.
+// Returns whether it was abandoned; a console project is never abandoned.
 bool AbandonProject(Game& game, int room);
 // Everyone seated in the room hears that the project is stopped: each says one of seven lines (the
 // fifth replaced by `fifthLine` when one is given) and takes 20 stress, up to 99.

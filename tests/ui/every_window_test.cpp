@@ -9,6 +9,7 @@
 #include "company/bank.h"
 #include "company/expansion.h"
 #include "company/licences.h"
+#include "company/own_console.h"
 #include "company/shops.h"
 #include "company/tenant_windows.h"
 #include "core/window_state.h"
@@ -188,6 +189,8 @@ const std::map<WindowId, ModelMaker>& sampleModels() {
         {WindowId::TraineeChoice, [](Game& g) { return std::make_unique<TraineeChoiceModel>(g); }},
         {WindowId::TenantClub, [](Game& g) { return std::make_unique<ClubWindowModel>(g); }},
         {WindowId::ClubGames, [](Game& g) { return std::make_unique<ClubGamesModel>(g); }},
+        {WindowId::ConsoleSetup, [](Game& g) { return std::make_unique<ConsoleSetupWindow>(g); }},
+        {WindowId::ConsoleRelease, [](Game& g) { return std::make_unique<ConsoleReleaseWindow>(g); }},
     };
     return models;
 }

@@ -11,9 +11,10 @@
 //   its stock does (one production a week).
 // Its answers:
 // - project kind: as series_rules.cpp says (a sequel, now and then a manga adaptation, else 原创);
-// - set-up window: the licensed console on sale with the most consoles in use that the development
-//   computer can build for (the earlier row on a tie), and the first target group, 全年龄, the largest
-//   market; it confirms, and gives up if the set-up refuses;
+// - set-up window: the company's own console for the first game after its release (once the
+//   development computer builds for it), else the licensed console on sale with the most consoles in
+//   use that the development computer can build for (the earlier row on a tie), and the first target
+//   group, 全年龄, the largest market; it confirms, and gives up if the set-up refuses;
 // - scene window: lets the scene play to its end;
 // - planning document: 决定开发 at once, whatever the split;
 // - media price window: closes it;
@@ -35,6 +36,7 @@
 
 #include "app/autopilot.h"
 #include "app/pilot/pilot.h"
+#include "company/own_console.h"
 #include "core/event_scene.h"
 #include "core/text_codec.h"
 #include "core/timed_window.h"
@@ -65,8 +67,19 @@ namespace {
 // the company does not have) is left there.
 constexpr int kSceneTickLimit = 10'000;
 
+// Whether some title or project of the company is made for this console.
+bool madeFor(const GameState& s, int console) {
+    for (const GameTitle& t : s.titles)
+        if (t.console == console) return true;
+    for (const DevRoom& r : s.devRooms)
+        if (r.state == kRoomGame && r.console == console) return true;
+    return false;
+}
+
 // The console the pilot develops for, −1 when no console can be developed for.
 int chosenConsole(const GameState& s) {
+    const int own = ownConsoleIndex(s);
+    if (own >= 0 && s.hardware[own].bits <= devComputerBits(s) && !madeFor(s, own)) return own;
     int best = -1;
     for (int c = 0; c < s.hardware.count; ++c) {
         const GameHardware& h = s.hardware[c];

@@ -2,12 +2,15 @@
 // - buys a development computer when no console on sale that it holds a licence for can be developed
 //   with the one it has: the weakest computer that builds for some console on sale, once the price
 //   leaves 100,000,000 円 (the licence for that console follows by licence rules, company_rules.cpp);
+//   and once the company's own console is on sale, the weakest computer that builds for it;
 // - buys a skill on the first frame of a week, the cheapest one it does not own, when the price leaves
-//   400,000,000 円;
+//   400,000,000 円 — a skill the own console wants (console_rules.cpp) before any other;
 // - sends one employee at a time to a free workstation to learn a skill: someone not resting whose
-//   experience pays the first skill the learning window offers it; once seated it opens the window
-//   from the tool window (学习) and learns that skill. The desk rules leave the employee there while it
-//   walks there and trains (pilotKeepsTraining); with nothing left to learn it goes back to a desk;
+//   experience pays the first skill the learning window offers it (a skill the own console wants
+//   before any other; nobody whose experience the own console needs, console_rules.cpp); once seated
+//   it opens the window from the tool window (学习) and learns that skill. The desk rules leave the
+//   employee there while it walks there and trains (pilotKeepsTraining); with nothing left to learn
+//   it goes back to a desk;
 // - uses the week's expansion on the first frame of a month when its cost leaves 250,000,000 円 (every
 //   week would cost a young company more than its titles bring in): the
 //   genre library while some genre needs a higher level than the library has, otherwise the company's
@@ -28,6 +31,7 @@
 #include "company/bank.h"
 #include "company/expansion.h"
 #include "company/loan_repayment.h"
+#include "company/own_console.h"
 #include "company/shops.h"
 #include "core/beginner_stage.h"
 #include "core/main_loop.h"
@@ -58,8 +62,12 @@ void report(const AutoPilot& pilot, const GameState& s, const std::string& what)
 // The computer to buy now, −1 for none.
 int computerToBuy(const GameState& s) {
     const int bits = devComputerBits(s);
-    for (const GameHardware& h : s.hardware)
-        if (h.status == 1 && h.licensed == 1 && h.bits <= bits) return -1;
+    // The company's own console is worth a computer of its own even while others can be built for.
+    const int own = ownConsoleIndex(s);
+    const bool ownOutOfReach = own >= 0 && s.hardware[own].bits > bits;
+    if (!ownOutOfReach)
+        for (const GameHardware& h : s.hardware)
+            if (h.status == 1 && h.licensed == 1 && h.bits <= bits) return -1;
     int best = -1;
     for (int c = 0; c < s.devComputers.count; ++c) {
         const DevComputer& d = s.devComputers[c];
@@ -68,6 +76,7 @@ int computerToBuy(const GameState& s) {
         bool buildsSome = false;
         for (const GameHardware& h : s.hardware)
             buildsSome = buildsSome || (h.status == 1 && h.bits <= d.bits);
+        if (ownOutOfReach) buildsSome = s.hardware[own].bits <= d.bits;
         if (buildsSome && (best < 0 || d.bits < s.devComputers[best].bits)) best = c;
     }
     return best;
@@ -90,7 +99,10 @@ int skillToBuy(const GameState& s) {
     int best = -1;
     for (int k = 0; k < s.skills.count; ++k) {
         if (!skillForSale(s, k) || s.company.funds - s.skills[k].price < kSkillReserve) continue;
-        if (best < 0 || s.skills[k].price < s.skills[best].price) best = k;
+        const bool first =
+            best < 0 || (pilotWantsSkill(s, k) && !pilotWantsSkill(s, best)) ||
+            (pilotWantsSkill(s, k) == pilotWantsSkill(s, best) && s.skills[k].price < s.skills[best].price);
+        if (first) best = k;
     }
     return best;
 }
@@ -109,12 +121,17 @@ Answer chooseSkill(Game& game, AutoPilot& pilot, SkillShopModel& shop) {
     return Answer::yes();
 }
 
-// The row of the learning window the person can pay for and has a skill slot for, −1 for none.
+// The row of the learning window the person can pay for and has a skill slot for, −1 for none. A
+// person with a slot free for a skill the own console wants keeps it for that skill.
 int affordableRow(const GameState& s, const LearnSkillWindow& window, int person) {
+    if (pilotSavesExperience(s, person)) return -1;
+    bool keepsSlot = false;
+    for (const LearnSkillWindow::Row& r : window.rows())
+        keepsSlot = keepsSlot || (pilotWantsSkill(s, r.skill) && hasRoomForSkill(s, person, r.skill));
     for (int row = 0; row < static_cast<int>(window.rows().size()); ++row) {
         const LearnSkillWindow::Row& r = window.rows()[static_cast<std::size_t>(row)];
         if (s.skills[r.skill].learnCost[static_cast<std::size_t>(r.level)] <= s.people[person].experience &&
-            hasRoomForSkill(s, person, r.skill))
+            hasRoomForSkill(s, person, r.skill) && (!keepsSlot || pilotWantsSkill(s, r.skill)))
             return row;
     }
     return -1;

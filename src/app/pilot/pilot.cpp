@@ -17,6 +17,8 @@ const PilotRules& pilotRules() {
         addMessageRules(r);
         // The guide's moves come before the project moves: a beginner hires before the first room starts.
         addGuideRules(r);
+        // The own console takes an idle room before the project rules start a game in it.
+        addConsoleRules(r);
         addDevRules(r);
         addStaffRules(r);
         addMarketRules(r);

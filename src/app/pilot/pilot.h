@@ -49,6 +49,7 @@ void addMeansRules(PilotRules& rules);
 void addSeriesRules(PilotRules& rules);
 void addYearRules(PilotRules& rules);
 void addTenantRules(PilotRules& rules);
+void addConsoleRules(PilotRules& rules);
 
 // An employee resting in the lounge that the pilot leaves there for now (staff_rules.cpp).
 bool pilotKeepsResting(const GameState& state, int slot);
@@ -61,6 +62,13 @@ double pilotProjectCost(const GameState& state);
 int pilotProjectKind(const GameState& state);
 // Whether the pilot pays the rights fee of ProjectDraft.manga (series_rules.cpp).
 bool pilotPaysRights(const GameState& state);
+
+// Whether the pilot buys and learns this skill before others: a skill of a technique the own console
+// still needs while the new-hardware laboratory stands, when nobody knows it yet (console_rules.cpp).
+bool pilotWantsSkill(const GameState& state, int skill);
+// Whether the person's experience is kept for using a skill of a technique the own console still
+// needs, rather than spent on learning (console_rules.cpp).
+bool pilotSavesExperience(const GameState& state, int person);
 
 // Reads the beginner guide's text when its stage has moved (guide_rules.cpp); the pilot calls it
 // around every window as well, since a window can move the guide on more than once.

@@ -1,10 +1,12 @@
-// The company's facilities: the licence window, the console information and the launch window, the
-// means, and the windows of the building slots.
+// The company's facilities: the licence window, the console information and the launch window; the
+// bank, the shops and the expansion; the windows of the building slots; the own console's set-up,
+// project, release and own windows.
 
 #include "company/licences.h"
 #include "ui/company/console_info_window.h"
 #include "ui/company/licence_dialogs.h"
 #include "ui/company/means_dialogs.h"
+#include "ui/company/own_console_dialogs.h"
 #include "ui/company/tenant_dialogs.h"
 #include "ui/window_host.h"
 #include "ui/window_views.h"
@@ -32,6 +34,26 @@ void placeConsoleInfo(WindowHost& host, QMdiSubWindow* w) {
     w->move(0, scene ? scene->geometry().bottom() + 1 : 0);
 }
 
+// A window of fixed size at the place the game's layout gives it; the host moves it where it covers
+// no other window's caption or buttons.
+void placeFixed(QMdiSubWindow* w, QPoint at) {
+    w->setWindowTitle(w->widget()->windowTitle());
+    w->widget()->resize(w->widget()->sizeHint());
+    w->adjustSize();
+    w->setFixedSize(w->size());
+    w->move(at);
+}
+
+// The console's project window stands where a room's desk window would.
+void placeConsoleProject(WindowHost&, QMdiSubWindow* w) {
+    placeFixed(w, QPoint(5700 / 15, 3270 / 15));
+}
+
+void placeOwnConsole(WindowHost& host, QMdiSubWindow* w) {
+    QMdiSubWindow* scene = host.window(WindowId::Scene);
+    placeFixed(w, QPoint(0, scene ? scene->geometry().bottom() + 1 : 0));
+}
+
 } // namespace
 
 void addCompanyViews(ViewList& views) {
@@ -50,6 +72,15 @@ void addCompanyViews(ViewList& views) {
           WindowId::TenantLawyer, WindowId::TenantFate, WindowId::TenantFactory, WindowId::TenantHardware})
         views.push_back(modalOf<TenantDialog, TenantWindowModel>(id));
     views.push_back(modalOf<TraineeDialog, TraineeChoiceModel>(WindowId::TraineeChoice));
+    views.push_back(modalOf<ConsoleSetupDialog, ConsoleSetupWindow>(WindowId::ConsoleSetup));
+    views.push_back(modalOf<ConsoleReleaseDialog, ConsoleReleaseWindow>(WindowId::ConsoleRelease));
+    views.push_back(
+        {.id = WindowId::ConsoleProject,
+         .makeChild = [](Game& g, WindowHost&) -> QWidget* { return new ConsoleProjectWindow(g); },
+         .place = placeConsoleProject});
+    views.push_back({.id = WindowId::OwnConsole,
+                     .makeChild = [](Game& g, WindowHost&) -> QWidget* { return new OwnConsoleWindow(g); },
+                     .place = placeOwnConsole});
 }
 
 } // namespace xl::ui
