@@ -268,6 +268,10 @@ void ReleaseWindow::showMedia() {
     if (!closed_) openMediaWindow(game_, room_, game_.state.showMediaTier == 1);
 }
 
+bool releaseTablesFull(const GameState& s) {
+    return s.titles.count >= s.titles.capacity() || s.rivalTitles.count >= s.rivalTitles.capacity();
+}
+
 ReleaseWindow::Outcome ReleaseWindow::confirm() {
     if (closed_) return Outcome::Closed;
     GameState& s = game_.state;
@@ -286,7 +290,7 @@ ReleaseWindow::Outcome ReleaseWindow::confirm() {
         SecretarySays(game_, *problem);
         return Outcome::BadName;
     }
-    if (s.titles.count >= s.titles.capacity() || s.rivalTitles.count >= s.rivalTitles.capacity()) {
+    if (releaseTablesFull(s)) {
         SecretarySays(game_, "已发售的游戏软件太多了，无法再发售新的游戏。");
         return Outcome::TableFull;
     }

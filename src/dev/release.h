@@ -36,6 +36,10 @@ double amountStep(int ticks);
 // release's own check.)
 std::optional<std::string> titleNameProblem(std::string_view name);
 
+// Whether the lists of released titles are full: the own titles or the market list that every release
+// joins. Nothing can be released any more; a finished game waits in its room.
+bool releaseTablesFull(const GameState& state);
+
 // The money sheet of a production (== 游戏软件的收支表 ==), as text.
 struct ShippingSheet {
     std::string mediumName, mediumPrice, packaging, unitCost, totalCost;

@@ -7,6 +7,8 @@
 //   except an employee resting in the lounge (staff_rules.cpp says how long) or sent to learn a skill
 //   (means_rules.cpp);
 // - releases a finished game from its desk window once fewer than 10 bugs are left;
+// - once the lists of released titles are full (late in a long, rich game) starts and releases nothing
+//   more: the release window would only refuse;
 // - reships a released title whose stock has run out while it still has popularity, as a click on
 //   its stock does (one production a week).
 // Its answers:
@@ -121,6 +123,8 @@ int freeBusyDesk(const GameState& s) {
 
 void startProjects(Game& game, AutoPilot&) {
     GameState& s = game.state;
+    // A game that could never be released is not worth starting.
+    if (releaseTablesFull(s)) return;
     for (int r = 0; r < kProjectRooms; ++r) {
         if (s.devRooms[static_cast<std::size_t>(r)].state != kRoomIdle) continue;
         if (!someoneFree(s) || freeBusyDesk(s) != 0) return;
@@ -307,6 +311,7 @@ Answer review(Game&, AutoPilot& pilot, ReviewWindow& window) {
 }
 
 void releaseFinishedGames(Game& game, AutoPilot&) {
+    if (releaseTablesFull(game.state)) return;
     for (int r = 0; r < kProjectRooms; ++r) {
         const DevRoom& room = game.state.devRooms[static_cast<std::size_t>(r)];
         if (room.state == kRoomGame && room.phase == kGameComplete && room.bugs < kFewBugs)
