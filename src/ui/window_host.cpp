@@ -98,6 +98,9 @@ QWidget* WindowHost::open(WindowId id) {
     if (!loaded || !hasRecordedRect(saved)) settle(w);
     if (loaded) restorePlace(w, id, saved);
     if (id == WindowId::Scene) w->lower();
+    // The window was shown where the area first put it and then moved in the same turn; the windows
+    // it uncovered on the way are drawn again whole, or a strip of it lingers over them.
+    area_->viewport()->update();
     return w;
 }
 
