@@ -36,7 +36,7 @@ std::string pointsOf(double value, double target) {
 }
 
 // The values the catalogue gives the own console, by its medium.
-struct OwnConsoleSpec {
+struct OwnConsoleMake {
     int maker;
     double installedBase;
     int growthFactor;
@@ -49,8 +49,8 @@ struct OwnConsoleSpec {
     std::array<Medium, 4> media;
 };
 
-const OwnConsoleSpec& ownConsoleSpec(int medium) {
-    static const OwnConsoleSpec kCartridgeConsole{3,
+const OwnConsoleMake& ownConsoleMake(int medium) {
+    static const OwnConsoleMake kCartridgeConsole{3,
                                                   0,
                                                   50,
                                                   400,
@@ -58,7 +58,7 @@ const OwnConsoleSpec& ownConsoleSpec(int medium) {
                                                     {"128KB卡带", 128, 1000},
                                                     {"256KB卡带", 256, 1500},
                                                     {"512KB以上卡带", 512, 2000}}}};
-    static const OwnConsoleSpec kCdConsole{4,
+    static const OwnConsoleMake kCdConsole{4,
                                            10,
                                            36,
                                            600,
@@ -251,11 +251,11 @@ void ReleaseOwnConsole(Game& game, const std::string& name) {
     GameState& s = game.state;
     OwnHardware& own = s.ownHardware;
     if (own.released == 1) return;
-    const OwnConsoleSpec& spec = ownConsoleSpec(own.medium);
+    const OwnConsoleMake& make = ownConsoleMake(own.medium);
     const int c =
-        registerConsole(s, kOwnConsoleId, name, spec.maker, 64, 0, 1, spec.installedBase, 1,
-                        spec.growthFactor, spec.devWork, 0, 400000, "自社发售的游戏机。", "", 240, 10);
-    for (const OwnConsoleSpec::Medium& m : spec.media) registerMedium(s, m.name, m.capacity, m.unitCost);
+        registerConsole(s, kOwnConsoleId, name, make.maker, 64, 0, 1, make.installedBase, 1,
+                        make.growthFactor, make.devWork, 0, 400000, "自社发售的游戏机。", "", 240, 10);
+    for (const OwnConsoleMake::Medium& m : make.media) registerMedium(s, m.name, m.capacity, m.unitCost);
     s.hardware[c].licensed = 1;
     RecordAchievement(game, kRankOwnConsole, "发售自社硬件的达成时间排名被更新了！");
     own.released = 1;
