@@ -1,11 +1,9 @@
 #include "ui/amuse/club_dialogs.h"
 
 #include "core/asset_names.h"
-#include "ui/assets.h"
 #include "ui/dev/dev_widgets.h"
-#include "ui/icon_assets.h"
+#include "ui/facility_widgets.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,32 +12,13 @@
 
 namespace xl::ui {
 
-namespace {
-
-QPushButton* clubButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-} // namespace
-
 ClubDialog::ClubDialog(Game& game, ClubWindowModel& model, QWidget* parent)
     : ModalDialog(game, parent), model_(model) {
     setObjectName(QStringLiteral("fGMTenantCasino"));
     setWindowTitle(qs(model_.caption()));
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picture->setPixmap(ui::picture(icons::scenePicture(ClubWindowModel::kPicture)));
-    auto* text = new QLabel(qs(model_.description()), this);
-    text->setObjectName(QStringLiteral("Label1_0"));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    text->setFrameShape(QFrame::StyledPanel);
-    text->setContentsMargins(4, 3, 4, 3);
-    text->setFixedWidth(assets::kScenePictureWidth);
+    QLabel* picture = facilityPicture(ClubWindowModel::kPicture, this);
+    QLabel* text = descriptionBox(qs(model_.description()), assets::kScenePictureWidth, this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(picture);
@@ -47,13 +26,13 @@ ClubDialog::ClubDialog(Game& game, ClubWindowModel& model, QWidget* parent)
 
     auto* row = new QHBoxLayout;
     row->addStretch();
-    QPushButton* games = clubButton(QStringLiteral("游戏"), QStringLiteral("Command3"), this);
+    QPushButton* games = commandButton(QStringLiteral("游戏"), QStringLiteral("Command3"), this);
     connect(games, &QPushButton::clicked, this, &ClubDialog::play);
     row->addWidget(games);
-    QPushButton* close = clubButton(QStringLiteral("关闭"), QStringLiteral("Command2"), this);
+    QPushButton* close = commandButton(QStringLiteral("关闭"), QStringLiteral("Command2"), this);
     connect(close, &QPushButton::clicked, this, &ClubDialog::demolish);
     row->addWidget(close);
-    QPushButton* cancel = clubButton(QStringLiteral("取消"), QStringLiteral("Command1"), this);
+    QPushButton* cancel = commandButton(QStringLiteral("取消"), QStringLiteral("Command1"), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     row->addWidget(cancel);
 
@@ -90,7 +69,7 @@ ClubGamesDialog::ClubGamesDialog(Game& game, ClubGamesModel& model, QWidget* par
     int k = 0;
     for (const Entry& e : kEntries) {
         QPushButton* b =
-            clubButton(QString::fromUtf8(e.text), QStringLiteral("Command1_%1").arg(e.index), this);
+            commandButton(QString::fromUtf8(e.text), QStringLiteral("Command1_%1").arg(e.index), this);
         b->setMinimumWidth(120);
         if (e.choice < 0)
             connect(b, &QPushButton::clicked, this, &ClubGamesDialog::buyCoins);
@@ -100,7 +79,7 @@ ClubGamesDialog::ClubGamesDialog(Game& game, ClubGamesModel& model, QWidget* par
         grid->addWidget(b, k / 2, k % 2);
         ++k;
     }
-    QPushButton* cancel = clubButton(QStringLiteral("取消"), QStringLiteral("Command1_3"), this);
+    QPushButton* cancel = commandButton(QStringLiteral("取消"), QStringLiteral("Command1_3"), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     grid->addWidget(cancel, k / 2, k % 2);
 

@@ -1,12 +1,10 @@
 #include "ui/company/tenant_dialogs.h"
 
 #include "core/asset_names.h"
-#include "ui/assets.h"
 #include "ui/command_row.h"
 #include "ui/dev/dev_widgets.h"
-#include "ui/icon_assets.h"
+#include "ui/facility_widgets.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,24 +16,6 @@ namespace {
 
 constexpr int kChoiceRows = 6;
 constexpr int kTraineeRows = 8;
-
-QLabel* descriptionBox(const QString& text, int width, QWidget* parent) {
-    auto* box = new QLabel(text, parent);
-    box->setObjectName(QStringLiteral("Label1_0"));
-    box->setWordWrap(true);
-    box->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    box->setFrameShape(QFrame::StyledPanel);
-    box->setContentsMargins(4, 3, 4, 3);
-    box->setMinimumHeight(60);
-    box->setFixedWidth(width);
-    return box;
-}
-
-QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 } // namespace
 
@@ -104,10 +84,7 @@ TenantDialog::TenantDialog(Game& game, TenantWindowModel& model, QWidget* parent
     setObjectName(QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size())));
     setWindowTitle(qs(model_.caption()));
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picture->setPixmap(ui::picture(icons::scenePicture(model_.picture())));
+    QLabel* picture = facilityPicture(model_.picture(), this);
     QLabel* text = descriptionBox(qs(model_.description()), assets::kScenePictureWidth, this);
 
     auto* right = new QVBoxLayout;
@@ -133,17 +110,17 @@ TenantDialog::TenantDialog(Game& game, TenantWindowModel& model, QWidget* parent
     row->addStretch();
     const std::vector<std::string> captions = model_.actions();
     for (std::size_t k = 0; k < captions.size(); ++k) {
-        QPushButton* b =
-            button(qs(captions[k]), k == 0 ? QStringLiteral("Command2") : QStringLiteral("Command4"), this);
+        QPushButton* b = commandButton(
+            qs(captions[k]), k == 0 ? QStringLiteral("Command2") : QStringLiteral("Command4"), this);
         const int action = static_cast<int>(k);
         connect(b, &QPushButton::clicked, this, [this, action] { act(action); });
         row->addWidget(b);
         actions_.push_back(b);
     }
-    QPushButton* demolishButton = button(QStringLiteral("关闭"), QStringLiteral("Command3"), this);
+    QPushButton* demolishButton = commandButton(QStringLiteral("关闭"), QStringLiteral("Command3"), this);
     connect(demolishButton, &QPushButton::clicked, this, &TenantDialog::demolish);
     row->addWidget(demolishButton);
-    QPushButton* cancel = button(QStringLiteral("取消"), QStringLiteral("Command1"), this);
+    QPushButton* cancel = commandButton(QStringLiteral("取消"), QStringLiteral("Command1"), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     row->addWidget(cancel);
 
