@@ -1,5 +1,7 @@
 // The market's share of a frame: a full office and a market list of 256 titles, the company's own
-// titles selling, so every frame sorts the chart and every twentieth runs the sales tick.
+// titles selling, so every frame sorts the chart and every twentieth runs the sales tick. The three
+// building slots stand full, the fate laboratory counting down, so their pictures and the countdown
+// are drawn every frame as in a rich company's office.
 
 #include "app/autopilot.h"
 #include "dev/market_list.h"
@@ -47,6 +49,9 @@ struct BusyMarket {
                 xl::AddRivalTitle(s, "对手" + std::to_string(k), k * 100.0, k % 10, 0, 500, 0);
             }
         }
+        s.tenantSlots[0].kind = xl::kTenantFateLab;
+        s.tenantSlots[1].kind = xl::kTenantHotSpring;
+        s.tenantSlots[2].kind = xl::kTenantGameSchool;
         refill();
     }
 
@@ -63,8 +68,15 @@ struct BusyMarket {
         s.company.funds = 1e12;
     }
 
+    // The countdown runs for good: it never reaches the fate device's scene.
+    void keepResearching() {
+        xl::TenantState& lab = game->state.tenantState;
+        if (lab.fateCounter <= 0 || lab.fateCounter > 90) lab.fateCounter = 1;
+    }
+
     void frame() {
         if (++frames % 2000 == 0) refill();
+        keepResearching();
         clock.now += xl::kFrameMs;
         if (xl::stepFrame(*game) == xl::FrameResult::GameEnded) std::abort();
     }
