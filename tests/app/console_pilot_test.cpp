@@ -8,6 +8,7 @@
 #include "game/new_game.h"
 #include "game/step_frame.h"
 #include "game/window_openers.h"
+#include "piloted_run.h"
 
 #include <gtest/gtest.h>
 
@@ -16,27 +17,9 @@
 namespace xl {
 namespace {
 
-struct ConsoleRun {
-    AutoPilot pilot;
-    ManualClock clock;
-    std::unique_ptr<Game> game;
-
-    ConsoleRun() {
-        game = std::make_unique<Game>(pilot, clock, 9);
-        pilot.attach(game.get());
-        StartNewGame(*game, "测试", false);
-        pilot.hireUpTo(*game, 8);
-    }
-    GameState& s() { return game->state; }
-    void frame() {
-        clock.now += kFrameMs;
-        pilot.play(*game);
-        ASSERT_EQ(stepFrame(*game), FrameResult::Continue);
-    }
-    template <class F> bool playUntil(F done, int frames) {
-        for (int f = 0; f < frames && !done(); ++f) frame();
-        return done();
-    }
+// The company a player has after a few years: eight developers.
+struct ConsoleRun : PilotedRun {
+    ConsoleRun() : PilotedRun(9, 8) {}
 };
 
 int skillOfKind(const GameState& s, int effectKind) {

@@ -6,6 +6,7 @@
 #include "game/new_game.h"
 #include "game/step_frame.h"
 #include "office/office_walk.h"
+#include "piloted_run.h"
 
 #include <gtest/gtest.h>
 
@@ -29,28 +30,6 @@ struct HeadlessRun {
             clock.now += kFrameMs;
             if (stepFrame(*game) == FrameResult::GameEnded) break;
         }
-    }
-};
-
-// The runner's own loop: the pilot hires at the start and makes its moves before every frame.
-struct PilotedRun {
-    AutoPilot pilot;
-    ManualClock clock;
-    std::unique_ptr<Game> game;
-
-    PilotedRun(std::uint64_t seed, int staff) {
-        game = std::make_unique<Game>(pilot, clock, seed);
-        pilot.attach(game.get());
-        StartNewGame(*game, "测试", false);
-        pilot.hireUpTo(*game, staff);
-    }
-    void frame() {
-        clock.now += kFrameMs;
-        pilot.play(*game);
-        ASSERT_EQ(stepFrame(*game), FrameResult::Continue);
-    }
-    void weeks(int n) {
-        for (int f = 0; f < n * framesPerWeek(game->state); ++f) frame();
     }
 };
 

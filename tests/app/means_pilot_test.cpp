@@ -5,6 +5,7 @@
 #include "core/main_loop.h"
 #include "game/new_game.h"
 #include "game/step_frame.h"
+#include "piloted_run.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,8 @@
 namespace xl {
 namespace {
 
-struct MeansRun {
-    AutoPilot pilot;
-    ManualClock clock;
-    std::unique_ptr<Game> game;
-
-    MeansRun() {
-        game = std::make_unique<Game>(pilot, clock, 5);
-        pilot.attach(game.get());
-        StartNewGame(*game, "测试", false);
-        pilot.hireUpTo(*game, 4);
-    }
-    GameState& s() { return game->state; }
+struct MeansRun : PilotedRun {
+    MeansRun() : PilotedRun(5, 4) {}
     double payroll() {
         double total = 0;
         for (const StaffMember& p : s().people)

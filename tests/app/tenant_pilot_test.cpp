@@ -5,6 +5,7 @@
 #include "core/main_loop.h"
 #include "game/new_game.h"
 #include "game/window_openers.h"
+#include "piloted_run.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,8 @@
 namespace xl {
 namespace {
 
-struct TenantRun {
-    AutoPilot pilot;
-    ManualClock clock;
-    std::unique_ptr<Game> game;
-
-    explicit TenantRun(double funds) {
-        game = std::make_unique<Game>(pilot, clock, 5);
-        pilot.attach(game.get());
-        StartNewGame(*game, "测试", false);
-        s().company.funds = funds;
-    }
-    GameState& s() { return game->state; }
+struct TenantRun : PilotedRun {
+    explicit TenantRun(double funds) : PilotedRun(5, 0) { s().company.funds = funds; }
     std::array<int, kTenantSlots> kinds() {
         return {s().tenantSlots[0].kind, s().tenantSlots[1].kind, s().tenantSlots[2].kind};
     }
