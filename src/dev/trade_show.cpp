@@ -16,7 +16,6 @@ namespace xl {
 namespace {
 
 constexpr double kRoomFameCap = 100;
-constexpr int kCaptionSteps = 4;
 
 std::string money(const GameState& s, double amount) {
     return MoneyText(amount, s.moneyFormat);
@@ -142,10 +141,10 @@ void GamedexShowWindow::tick() {
     GameState& s = game_.state;
     tick_ += 1;
     s.gamedexCaptionStep += 1;
-    static constexpr std::array<const char*, kCaptionSteps + 1> kDots = {"", "", "·", "··", "···"};
+    static constexpr std::array<const char*, kGamedexCaptionSteps + 1> kDots = {"", "", "·", "··", "···"};
     caption_ = std::string("Gamedex举办中") +
-               kDots[static_cast<std::size_t>(std::clamp(s.gamedexCaptionStep, 0, kCaptionSteps))] + ">>";
-    if (s.gamedexCaptionStep >= kCaptionSteps) {
+               kDots[static_cast<std::size_t>(std::clamp(s.gamedexCaptionStep, 0, kGamedexCaptionSteps))] + ">>";
+    if (s.gamedexCaptionStep >= kGamedexCaptionSteps) {
         visitors_ += game_.rng.below(350) + 450;
         counted_ = true;
         s.gamedexCaptionStep = 0;

@@ -15,6 +15,8 @@ namespace xl {
 
 inline constexpr double kGamedexFee = 10'000'000; // per exhibit
 inline constexpr int kGamedexMaxExhibits = 5;
+// The show's caption grows a dot a tick; at the last step the visitors are counted and it starts over.
+inline constexpr int kGamedexCaptionSteps = 4;
 // Exhibit codes: a development room is −1 − room, an own title its index.
 constexpr int gamedexRoomExhibit(int room) {
     return -1 - room;

@@ -1,6 +1,7 @@
 #include "game/loaded_state_checks.h"
 
 #include "core/money_text.h"
+#include "dev/trade_show.h"
 #include "game/new_game.h"
 #include "office/office_layout.h"
 #include "office/office_tables.h"
@@ -132,7 +133,14 @@ void checkCompany(Checks& c, const GameState& s) {
     c.within("GameCalendar.weekTick", s.calendar.weekTick, 0, 10000);
     for (int k = 0; k < kLoanSlots; ++k)
         c.within("Loan[].tier", k, s.loans[static_cast<std::size_t>(k)].tier, 0, kLastLoan);
-    c.within("SecretarySettings.autoRaise", s.secretarySettings.autoRaise, 0, 2);
+    const SecretarySettings& secretary = s.secretarySettings;
+    c.within("SecretarySettings.autoRaise", secretary.autoRaise, 0, SecretarySettings::kAutoRaiseChoices - 1);
+    c.within("SecretarySettings.restAt", secretary.restAt, 0, SecretarySettings::kRestChoices - 1);
+    c.within("SecretarySettings.returnAt", secretary.returnAt, 0, SecretarySettings::kReturnChoices - 1);
+    // One console of its own per game, home or handheld, cartridge or CD-ROM.
+    c.within("OwnHardware.released", s.ownHardware.released, 0, 1);
+    c.within("OwnHardware.formFactor", s.ownHardware.formFactor, 0, 1);
+    c.within("OwnHardware.medium", s.ownHardware.medium, 0, 1);
     // The rows of the tenant choice window, one for each tenant kind.
     c.within("GameState.tenantListCount", s.tenantListCount, 0, kTenantListRows);
 }
@@ -144,6 +152,7 @@ void checkSettings(Checks& c, const GameState& s) {
     c.within("GameState.sceneScrollY", s.sceneScrollY, -kSceneReach, kSceneReach);
     c.within("GameState.toolWindowPage", s.toolWindowPage, kToolPageCompany, kToolPageWorkstation);
     c.within("GameState.statusTicker", s.statusTicker, -1, 1000);
+    c.within("GameState.gamedexCaptionStep", s.gamedexCaptionStep, 0, kGamedexCaptionSteps - 1);
     // The window icon's five animations.
     c.within("GameState.iconAnimState", s.iconAnimState, 0, 4);
     c.within("GameState.iconAnimFrame", s.iconAnimFrame, 0, 1000);
@@ -159,7 +168,7 @@ void checkPeople(Checks& c, const GameState& s) {
         const StaffMember& p = s.people[i];
         c.within("StaffMember[].level", i, p.level, 0, kMaxStaffLevel);
         c.within("StaffMember[].employed", i, p.employed, 0, 1);
-        c.within("StaffMember[].skillSlots", i, p.skillSlots, 0, kSkillSlotsPerPerson);
+        c.within("StaffMember[].skillSlots", i, p.skillSlots, 0, kMostSkillSlots);
         for (int k = 0; k < kSavedSkillLevels; ++k)
             c.within("StaffMember[].skillLevel", i, p.skillLevel[static_cast<std::size_t>(k)], 0,
                      kSkillLevels - 1);

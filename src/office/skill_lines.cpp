@@ -1,5 +1,7 @@
 #include "office/skill_lines.h"
 
+#include <algorithm>
+
 namespace xl {
 
 std::vector<SkillLine> skillLines(const GameState& s, const StaffMember& p) {
@@ -9,7 +11,7 @@ std::vector<SkillLine> skillLines(const GameState& s, const StaffMember& p) {
         if (level >= 1) learned.push_back({s.skills[k].name + "Lv." + std::to_string(level), k});
     }
     std::vector<SkillLine> lines;
-    for (int i = 0; i < p.skillSlots; ++i)
+    for (int i = 0; i < std::min(p.skillSlots, kSkillSlotsPerPerson); ++i)
         lines.push_back(i < static_cast<int>(learned.size()) ? learned[static_cast<std::size_t>(i)]
                                                              : SkillLine{"无", -1});
     return lines;

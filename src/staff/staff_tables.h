@@ -12,6 +12,9 @@ namespace xl {
 
 constexpr int kSkillSlotsPerPerson = 65; // StaffMember.skillLevel 0..64, one per skill of the catalogue
 constexpr int kSavedSkillLevels = 11;    // the save file carries skillLevel 0..10 only
+// The training institute adds skill slots without a limit; a save file holds no more than a game could
+// ever buy, and no one is shown more lines than there are skills to learn.
+constexpr int kMostSkillSlots = 1'000'000;
 
 struct StaffMember {
     std::string name;
@@ -83,6 +86,9 @@ struct SecretarySettings {
     int autoRaise = 0; // 0: raise from 300,000,000; 1: from 100,000,000; 2: never
     int restAt = 0;    // 0: only when the player sends them; 1, 2, 3: at stress 100, 80, 60
     int returnAt = 0;  // 0, 1, 2: back at stress 40, 20, 0
+    static constexpr int kRestChoices = 4;
+    static constexpr int kReturnChoices = 3;
+    static constexpr int kAutoRaiseChoices = 3;
 
     bool operator==(const SecretarySettings&) const = default;
 };

@@ -143,6 +143,18 @@ TEST(LoadGame, TheLoadedGameRunsInNormalModeWithItsWindowsAsTheyStood) {
     EXPECT_EQ(t->s().raceHorses, s.raceHorses);
 }
 
+// The training institute has no limit: an employee trained more often than there are skills still loads.
+TEST(LoadGame, AnEmployeeTrainedPastTheSkillCatalogueLoads) {
+    auto saved = newTestGame();
+    const int person = saved->s().company.roster[0];
+    ASSERT_GE(person, 0);
+    saved->s().people[person].skillSlots = kSkillSlotsPerPerson + 10;
+    const std::string bytes = saveBytes(*saved);
+    auto t = newTestGame(5);
+    ASSERT_FALSE(LoadGameBytes(*t->game, bytes));
+    EXPECT_EQ(t->s().people[person].skillSlots, kSkillSlotsPerPerson + 10);
+}
+
 TEST(LoadGame, AFileWithoutTheGeneratorStartsItAsAProgramStartsIt) {
     auto saved = newTestGame();
     saved->s().markerBobTick = 3;
@@ -352,6 +364,14 @@ const Damage kDamages[] = {
      "DevRoom[0].console"},
     {"RoomGaugeWithoutItsSprite", savedWith([](GameState& s) { s.devRooms[1].gaugeSprite = -1; }),
      "DevRoom[1].gaugeSprite"},
+    {"SecondOwnConsole", savedWith([](GameState& s) { s.ownHardware.released = 2; }), "OwnHardware.released"},
+    {"ThirdConsoleMedium", savedWith([](GameState& s) { s.ownHardware.medium = 2; }), "OwnHardware.medium"},
+    {"RestSettingPastItsChoices", savedWith([](GameState& s) { s.secretarySettings.restAt = 4; }),
+     "SecretarySettings.restAt"},
+    {"ReturnSettingBelowItsChoices", savedWith([](GameState& s) { s.secretarySettings.returnAt = -1; }),
+     "SecretarySettings.returnAt"},
+    {"TradeShowCaptionPastItsSteps", savedWith([](GameState& s) { s.gamedexCaptionStep = 2'000'000'000; }),
+     "GameState.gamedexCaptionStep"},
 };
 
 class DamagedFile : public ::testing::TestWithParam<Damage> {};
