@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/money_text.h"
 #include "core/numbers.h"
+#include "core/purchase.h"
 #include "dev/project_setup.h"
 #include "world/hardware_rules.h"
 
@@ -41,7 +42,8 @@ std::vector<int> sequelCandidates(const GameState& s) {
 int roomDevelopingSequelOf(const GameState& s, int base) {
     for (int r = 0; r < kProjectRooms; ++r) {
         const DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
-        if (room.state > 0 && room.kind == kSequel && room.source == base) return r;
+        // A console room keeps the kind and source of the game it made last: only a game counts.
+        if (room.state == kRoomGame && room.kind == kSequel && room.source == base) return r;
     }
     return -1;
 }
@@ -143,8 +145,8 @@ SceneEnd publisherTalksScript(Game& game, SceneWindowModel& scene) {
         return SceneEnd::Close;
     }
     // Only agreed here: the planning document pays the fee with the rest of the project.
-    if (s.company.funds < manga.rightsFee) {
-        SecretarySays(game, "资金不足！");
+    if (const Purchase fee = Purchase::check(s, manga.rightsFee); !fee.allowed()) {
+        SecretarySays(game, fee.refusal());
         return SceneEnd::Again;
     }
     representativeSays(game, p, "请务必要制作出好玩的游戏。");

@@ -71,6 +71,7 @@ struct DecideCase {
     int busySource; // and of which title
     bool yes;
     SequelChooser::Outcome outcome;
+    int busyState = kRoomGame; // a console room keeps the kind and source of its last game
 };
 
 class SequelDecision : public ::testing::TestWithParam<DecideCase> {};
@@ -80,7 +81,7 @@ TEST_P(SequelDecision, RefusesWhileTheSequelIsMadeThenAsks) {
     Studio st;
     addSeriesTitles(st.s(), {{"甲", 1, 0}, {"乙", 1, 0}});
     if (c.busyRoom >= 0) {
-        st.room(c.busyRoom).state = kRoomGame;
+        st.room(c.busyRoom).state = c.busyState;
         st.room(c.busyRoom).kind = c.busyKind;
         st.room(c.busyRoom).source = c.busySource;
     }
@@ -103,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecideCase{"InRoom1", 0, kSequel, 0, true, SequelChooser::Outcome::InDevelopment},
                       DecideCase{"OtherTitlesSequel", 1, kSequel, 1, true, SequelChooser::Outcome::Chosen},
                       DecideCase{"MangaOfSameIndex", 1, kMangaGame, 0, true, SequelChooser::Outcome::Chosen},
+                      DecideCase{"ConsoleAfterTheSequel", 0, kSequel, 0, true, SequelChooser::Outcome::Chosen,
+                                 kRoomConsole},
                       DecideCase{"Idle", -1, 0, 0, true, SequelChooser::Outcome::Chosen},
                       DecideCase{"Declined", -1, 0, 0, false, SequelChooser::Outcome::Declined}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -23,6 +23,7 @@
 #include "app/autopilot.h"
 #include "app/pilot/pilot.h"
 #include "core/beginner_stage.h"
+#include "core/purchase.h"
 #include "core/timed_window.h"
 #include "dev/project_setup.h"
 #include "dev/series.h"
@@ -49,7 +50,7 @@ constexpr int kTalksTickLimit = 10'000;
 bool roomMakes(const GameState& s, int kind) {
     for (int r = 0; r < kProjectRooms; ++r) {
         const DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
-        if (room.state != kRoomIdle && room.kind == kind) return true;
+        if (room.state == kRoomGame && room.kind == kind) return true;
     }
     return false;
 }
@@ -168,7 +169,7 @@ int pilotProjectKind(const GameState& s) {
 
 bool pilotPaysRights(const GameState& s) {
     const int m = s.projectDraft.manga;
-    return m >= 0 && m < s.manga.count && s.company.funds >= s.manga[m].rightsFee;
+    return m >= 0 && m < s.manga.count && Purchase::check(s, s.manga[m].rightsFee).allowed();
 }
 
 void addSeriesRules(PilotRules& rules) {
