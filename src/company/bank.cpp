@@ -23,7 +23,7 @@ BankWindowModel::BankWindowModel(Game& game) : game_(game) {
         row.dueDate = std::to_string(loan.yearTaken + 1) + "年/" + std::to_string(loan.monthTaken) + "月/" +
                       std::to_string(loan.weekTaken) + "周";
         row.amount = MoneyText(amount, s.moneyFormat) + "円";
-        row.repayment = MoneyText(amount * 1.3, s.moneyFormat) + "円";
+        row.repayment = MoneyText(loanRepayment(loan.tier), s.moneyFormat) + "円";
     }
 }
 

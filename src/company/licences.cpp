@@ -8,14 +8,6 @@
 
 namespace xl {
 
-namespace {
-
-std::string yen(const GameState& s, double amount) {
-    return MoneyText(amount, s.moneyFormat) + "円";
-}
-
-} // namespace
-
 std::vector<ConsoleListRow> consoleListRows(const GameState& s) {
     std::vector<ConsoleListRow> rows;
     for (int c = 0; c < s.hardware.count; ++c) {

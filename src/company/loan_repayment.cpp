@@ -31,12 +31,16 @@ double loanAmount(int tier) {
     }
 }
 
+double loanRepayment(int tier) {
+    return loanAmount(tier) * kLoanInterest;
+}
+
 void RepayDueLoans(Game& game) {
     GameState& s = game.state;
     for (Loan& loan : s.loans) {
         if (loan.tier < 1 || !dueToday(loan, s.calendar)) continue;
         const double amount = loanAmount(loan.tier);
-        const double due = amount * kLoanInterest;
+        const double due = loanRepayment(loan.tier);
         SecretarySays(game, "一年前贷款的" + MoneyText(amount, s.moneyFormat) +
                                 "円今天到期了。加上利息一共需要还" + MoneyText(due, s.moneyFormat) + "円。");
         AddMoney(game, -due);

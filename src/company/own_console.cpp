@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kConsoleRooms = 2;
 
-std::string yenText(const GameState& s, double amount) {
-    return MoneyText(amount, s.moneyFormat) + "円";
-}
-
 bool isConsoleRoomIndex(int room) {
     return room >= 0 && room < kConsoleRooms;
 }
@@ -107,7 +103,7 @@ ConsoleSetupWindow::ConsoleSetupWindow(Game& game) : game_(game) {
 }
 
 std::string ConsoleSetupWindow::caption() const {
-    return "游戏硬件开发" + yenText(game_.state, game_.state.company.funds);
+    return "游戏硬件开发" + yen(game_.state, game_.state.company.funds);
 }
 
 void ConsoleSetupWindow::chooseRoom(int room) {
@@ -127,15 +123,15 @@ double ConsoleSetupWindow::cost() const {
 }
 
 std::string ConsoleSetupWindow::costText() const {
-    return yenText(game_.state, cost());
+    return yen(game_.state, cost());
 }
 
 std::string ConsoleSetupWindow::formPriceText(int form) const {
-    return yenText(game_.state, consoleFormCost(form));
+    return yen(game_.state, consoleFormCost(form));
 }
 
 std::string ConsoleSetupWindow::mediumPriceText(int medium) const {
-    return yenText(game_.state, consoleMediumCost(medium));
+    return yen(game_.state, consoleMediumCost(medium));
 }
 
 ConsoleSetupWindow::Outcome ConsoleSetupWindow::decide() {
@@ -222,7 +218,7 @@ ConsoleReleaseWindow::ConsoleReleaseWindow(Game& game) : game_(game) {
 }
 
 std::string ConsoleReleaseWindow::caption() const {
-    return "发售游戏机" + yenText(game_.state, game_.state.company.funds);
+    return "发售游戏机" + yen(game_.state, game_.state.company.funds);
 }
 
 int ConsoleReleaseWindow::picture() const {

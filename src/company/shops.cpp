@@ -8,14 +8,6 @@
 
 namespace xl {
 
-namespace {
-
-std::string yen(const GameState& s, double amount) {
-    return MoneyText(amount, s.moneyFormat) + "円";
-}
-
-} // namespace
-
 std::string shopCaption(const GameState& s, const std::string& title) {
     return title + "　资金" + yen(s, s.company.funds);
 }

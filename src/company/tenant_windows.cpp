@@ -34,10 +34,6 @@ bool validKind(int kind) {
     return kind >= 0 && kind < kTenantKindCount;
 }
 
-std::string yen(const GameState& s, double amount) {
-    return MoneyText(amount, s.moneyFormat) + "円";
-}
-
 int selectedSlotKind(const GameState& s) {
     const int slot = std::clamp(s.selectedTenantSlot, 0, kTenantSlots - 1);
     return s.tenantSlots[static_cast<std::size_t>(slot)].kind;

@@ -1,5 +1,6 @@
 #include "company/tenants.h"
 
+#include "company/own_console.h"
 #include "core/asset_names.h"
 #include "core/event_scene.h"
 #include "core/numbers.h"
@@ -22,8 +23,7 @@ bool hasTenant(const GameState& s, Tenant kind) {
 
 std::string consoleLabRefusal(const GameState& s) {
     if (s.ownHardware.released == 1) return "只能开发一台游戏机。";
-    for (int r = 0; r < 2; ++r)
-        if (s.devRooms[static_cast<std::size_t>(r)].state == kRoomConsole) return "游戏机正在开发中。";
+    if (consoleRoom(s) >= 0) return "游戏机正在开发中。";
     return {};
 }
 

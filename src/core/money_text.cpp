@@ -1,5 +1,6 @@
 #include "core/money_text.h"
 
+#include "core/game_state.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -7,6 +8,10 @@
 #include <cstdio>
 
 namespace xl {
+
+std::string yen(const GameState& s, double amount) {
+    return MoneyText(amount, s.moneyFormat) + "円";
+}
 
 std::string MoneyText(double amount, int style) {
     const auto value = static_cast<std::int64_t>(std::floor(amount));

@@ -10,6 +10,11 @@ enum MoneyStyle { kMoneyOkuMan = 0, kMoneyComma = 1 };
 // with commas. Valid below 10^15 in absolute value; the caller appends the unit.
 std::string MoneyText(double amount, int style);
 
+struct GameState;
+
+// A sum as the game's windows and lines write it: the money text in the player's style, then "円".
+std::string yen(const GameState& state, double amount);
+
 // A whole number of yen or copies as a line reads it out, without grouping: "5800".
 std::string plainNumber(double value);
 

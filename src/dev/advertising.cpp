@@ -37,10 +37,6 @@ int mediumIndex(int medium) {
     return medium >= 0 && medium < kMedia ? medium : 0;
 }
 
-std::string yen(const GameState& s, double amount) {
-    return MoneyText(amount, s.moneyFormat) + "円";
-}
-
 // What the campaign is for: a room's game or a released title.
 struct Target {
     std::string name;

@@ -29,10 +29,6 @@ bool validTheme(const GameState& s, int theme) {
     return theme >= 0 && theme < s.themes.count;
 }
 
-std::string yen(const GameState& s, double amount) {
-    return MoneyText(amount, s.moneyFormat) + "円";
-}
-
 std::string targetName(const GameState& s, int target) {
     return target >= 0 && target < s.targetAges.count ? s.targetAges[target].name : std::string();
 }

@@ -50,10 +50,6 @@ void developerSays(Game& game, std::string text) {
     SayLine(game, SecretaryMessage{.text = std::move(text), .portrait = kPortraitRandomDeveloper});
 }
 
-std::string yen(const GameState& s, double amount) {
-    return MoneyText(amount, s.moneyFormat) + "円";
-}
-
 int validRoom(int room) {
     return room >= 0 && room < kProjectRooms ? room : 0;
 }

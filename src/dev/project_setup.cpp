@@ -14,10 +14,6 @@ namespace xl {
 
 namespace {
 
-std::string yen(const GameState& s, double amount) {
-    return MoneyText(amount, s.moneyFormat) + "円";
-}
-
 bool validConsole(const GameState& s, int console) {
     return console >= 0 && console < s.hardware.count;
 }

@@ -35,10 +35,6 @@ const HardwareMedium* mediumOf(const GameState& s, int console, int tier) {
     return &s.hardware[console].media[static_cast<std::size_t>(tier)];
 }
 
-std::string yen(const GameState& s, double amount) {
-    return MoneyText(amount, s.moneyFormat) + "円";
-}
-
 // The first `n` characters of a UTF-8 text.
 std::string firstChars(const std::string& text, int n) {
     std::size_t end = 0;

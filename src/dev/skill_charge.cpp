@@ -128,6 +128,11 @@ int skillEffectPercent(Game& game, int effectKind, int level, int uses) {
     return kBase[std::clamp(uses, 0, 2)][L - 1] + game.rng.below(spread);
 }
 
+int DevRoom::*consoleTechniqueOf(int effectKind) {
+    const Raise* raise = raiseOf(effectKind);
+    return raise ? raise->consolePart : nullptr;
+}
+
 std::string applySkillEffect(GameState& s, int r, int effectKind, int percent) {
     DevRoom& room = s.devRooms[static_cast<std::size_t>(r)];
     const std::string n = "第" + std::to_string(r + 1);

@@ -22,6 +22,10 @@ int skillEffectPercent(Game& game, int effectKind, int level, int uses);
 // Applies an effect of `percent` to room r (0, 1) and returns what the secretary says about it.
 std::string applySkillEffect(GameState& state, int room, int effectKind, int percent);
 
+// The own console's technique a skill of this effect switches on (hwPartDoneA..D), nullptr for the
+// effects that switch on none.
+int DevRoom::*consoleTechniqueOf(int effectKind);
+
 // The figure's skill at its desk in room r, after the unit of this frame: starts the charge when the
 // desk is free, counts it down while the room is in service, and fires it at 0.
 void ChargeSkill(Game& game, int slot, int room);

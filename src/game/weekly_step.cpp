@@ -12,6 +12,7 @@
 #include "dev/sales.h"
 #include "dev/trade_show.h"
 #include "staff/contracts.h"
+#include "staff/people.h"
 #include "world/console_market.h"
 
 namespace xl {
@@ -19,10 +20,7 @@ namespace xl {
 namespace {
 
 void payroll(Game& game) {
-    double total = 0;
-    for (const StaffMember& p : game.state.people)
-        if (p.employed == 1) total += p.salary;
-    AddMoney(game, -total);
+    AddMoney(game, -monthlySalaryTotal(game.state));
 }
 
 } // namespace

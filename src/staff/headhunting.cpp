@@ -11,10 +11,6 @@ namespace xl {
 
 namespace {
 
-std::string yen(const GameState& s, double amount) {
-    return MoneyText(amount, s.moneyFormat) + "円";
-}
-
 bool validPerson(const GameState& s, int person) {
     return person >= 0 && person < s.people.count;
 }

@@ -73,6 +73,13 @@ double yearlyContractTotal(const StaffTables& staff) {
     return total;
 }
 
+double monthlySalaryTotal(const StaffTables& staff) {
+    double total = 0;
+    for (const StaffMember& p : staff.people)
+        if (p.employed == 1) total += p.salary;
+    return total;
+}
+
 std::array<RadarPoint, 5> abilityRadar(const StaffMember& p, double cx, double cy) {
     return {{
         {cx, cy - 0.32 * p.fun},

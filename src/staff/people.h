@@ -38,6 +38,8 @@ std::string generatePersonName(Game& game);
 void listEmployed(StaffTables& staff);
 // What the contracts of all employees cost per year.
 double yearlyContractTotal(const StaffTables& staff);
+// What the employees earn in a month: the payroll of the weekly step at a month's end.
+double monthlySalaryTotal(const StaffTables& staff);
 
 // Vertices of the ability pentagon around (cx, cy), clockwise from the top: fun, originality,
 // accuracy, music, graphics.

@@ -4,16 +4,13 @@
 #include "core/money_text.h"
 #include "core/purchase.h"
 #include "office/office_setup.h"
+#include "staff/people.h"
 
 #include <algorithm>
 
 namespace xl {
 
 namespace {
-
-std::string yen(const GameState& s, double amount) {
-    return MoneyText(amount, s.moneyFormat) + "円";
-}
 
 const std::string kNoText;
 
@@ -77,11 +74,11 @@ void SecretarySettingsModel::setAutoRaise(int v) {
 }
 
 void SecretarySettingsModel::setRestAt(int v) {
-    if (v >= 0 && v <= 3) settings_.restAt = v;
+    if (v >= 0 && v < SecretarySettings::kRestChoices) settings_.restAt = v;
 }
 
 void SecretarySettingsModel::setReturnAt(int v) {
-    if (v >= 0 && v <= 2 && returnEnabled()) settings_.returnAt = v;
+    if (v >= 0 && v < SecretarySettings::kReturnChoices && returnEnabled()) settings_.returnAt = v;
 }
 
 void SecretarySettingsModel::decide() {
@@ -145,9 +142,7 @@ std::vector<std::string> secretaryAdviceLines(Game& game) {
     if (half() && stock >= 200'000)
         lines.push_back("库存太多啦！在出租屋租借旧货店，把卖不动的软件都处理掉吧。");
 
-    double fees = 0;
-    for (const StaffMember& p : s.people)
-        if (p.employed == 1) fees += p.contractFee;
+    const double fees = yearlyContractTotal(s);
     if (funds <= 50'000'000)
         lines.push_back("资金有点紧张，请小心。");
     else if (funds < fees)

@@ -2,8 +2,6 @@
 
 #include "world/save_file.h"
 
-#include <cctype>
-
 namespace xl {
 
 namespace fs = std::filesystem;
@@ -13,15 +11,8 @@ std::string autosaveFileName(int n) {
 }
 
 bool isAutosaveFileName(const std::string& name) {
-    for (int n = 0; n <= kAutosaveFiles; ++n) {
-        const std::string ours = autosaveFileName(n);
-        if (ours.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < ours.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(ours[i])) ==
-                   std::tolower(static_cast<unsigned char>(name[i]));
-        if (same) return true;
-    }
+    for (int n = 0; n <= kAutosaveFiles; ++n)
+        if (sameNameIgnoringCase(autosaveFileName(n), name)) return true;
     return false;
 }
 

@@ -475,7 +475,8 @@ private:
     std::vector<ValuePlace>* places_;
 };
 
-// Save slots are named in one case only; copies from a system that ignores case may not be.
+} // namespace
+
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                auto lower = [](char c) {
@@ -484,6 +485,8 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
                return lower(x) == lower(y);
            });
 }
+
+namespace {
 
 // A slot holds a game when its file can be opened for reading.
 bool readableFile(const fs::path& p) {

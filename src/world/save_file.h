@@ -35,6 +35,9 @@ inline constexpr const char* kWriteErrorText = "关闭文件的时候发生了�
 
 // "GameSave" + slot + ".QX2"; slot must be 0..99.
 std::string saveSlotFileName(int slot);
+// Whether two file names are the same but for the case of their ASCII letters: copies from a system
+// that ignores case may not keep ours.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 // The slot's file in the folders the game reads from, the writable one first; a name that differs
 // only in case (a copy from another system) counts. nullopt when the slot is empty or out of range.
 // The autosave's slot (world/autosave.h) finds the newest autosave.
@@ -44,8 +47,8 @@ std::filesystem::path saveSlotTarget(const Paths& paths, int slot);
 
 // Removes what saves cut short left in the folders the game reads from: a save writes the slot's
 // temporary file ("GameSave3.QX2.tmp") and renames it over the slot, so a program killed in between
-// leaves it behind; the autosave's files are written the same way. Only those files are removed, nothing else of the folders. Called when the game
-// starts, before any save of its own can be under way.
+// leaves it behind; the autosave's files are written the same way. Only those files are removed, nothing else
+// of the folders. Called when the game starts, before any save of its own can be under way.
 void removeUnfinishedSaves(const Paths& paths);
 
 // The whole file for a state and its generator, or nullopt with the reason when the state holds

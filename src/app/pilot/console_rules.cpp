@@ -27,6 +27,8 @@
 #include "company/own_console.h"
 #include "company/tenants.h"
 #include "core/beginner_stage.h"
+#include "dev/project_setup.h"
+#include "dev/skill_charge.h"
 #include "game/window_openers.h"
 #include "office/office_layout.h"
 #include "office/office_scene.h"
@@ -63,7 +65,7 @@ int slotHolding(const GameState& s, int kind) {
 }
 
 int idleRoom(const GameState& s) {
-    for (int r = 0; r < 2; ++r)
+    for (int r = 0; r < kProjectRooms; ++r)
         if (s.devRooms[static_cast<std::size_t>(r)].state == kRoomIdle) return r;
     return -1;
 }
@@ -72,28 +74,10 @@ bool consoleStillToBuild(const GameState& s) {
     return s.ownHardware.released != 1 && !inBeginnerMode(s);
 }
 
-using TechniqueFlag = int DevRoom::*;
-
-// The technique a skill of this effect switches on, as a member of the room; nullptr for other skills.
-TechniqueFlag techniqueOf(int effectKind) {
-    switch (effectKind) {
-    case kEffectFun:
-        return &DevRoom::hwPartDoneA;
-    case kEffectOriginality:
-        return &DevRoom::hwPartDoneB;
-    case kEffectGraphics:
-        return &DevRoom::hwPartDoneC;
-    case kEffectMusic:
-        return &DevRoom::hwPartDoneD;
-    default:
-        return nullptr;
-    }
-}
-
 // Whether the technique of this skill is still off: in the console room, or in any room before the
 // project starts (the techniques start off).
 bool techniqueStillOff(const GameState& s, int skill) {
-    const TechniqueFlag flag = techniqueOf(s.skills[skill].effectKind);
+    int DevRoom::*const flag = consoleTechniqueOf(s.skills[skill].effectKind);
     if (!flag) return false;
     const int r = consoleRoom(s);
     return r < 0 || s.devRooms[static_cast<std::size_t>(r)].*flag < 1;
@@ -142,10 +126,9 @@ int techniqueSkillOf(const GameState& s, int person) {
 }
 
 int freeDeskIn(const GameState& s, int room) {
-    for (int k = 0; k < 6; ++k) {
-        const int seat = office::kFirstDesk + 6 * room + k;
-        if (s.seats[static_cast<std::size_t>(seat)].occupant == -1) return seat;
-    }
+    for (int seat = office::kFirstDesk; seat <= office::kLastDesk; ++seat)
+        if (office::deskRoom(seat) == room && s.seats[static_cast<std::size_t>(seat)].occupant == -1)
+            return seat;
     return -1;
 }
 
@@ -159,7 +142,7 @@ void useTechniqueSkills(Game& game, AutoPilot& pilot) {
         const int person = s.company.roster[static_cast<std::size_t>(k)];
         if (person < 0 || office::deskRoom(w.sitSeat) != r || w.state != kWalkerSeated) continue;
         if (w.skillActive == 1) {
-            charging = charging || techniqueOf(s.skills[w.skillId].effectKind) != nullptr;
+            charging = charging || consoleTechniqueOf(s.skills[w.skillId].effectKind) != nullptr;
             continue;
         }
         const int skill = techniqueSkillOf(s, person);

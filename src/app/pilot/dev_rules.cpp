@@ -56,6 +56,7 @@
 #include "office/office_layout.h"
 #include "office/office_scene.h"
 #include "office/selection.h"
+#include "staff/people.h"
 #include "world/hardware_rules.h"
 
 #include <algorithm>
@@ -240,10 +241,7 @@ Answer challenge(Game&, AutoPilot&, ChallengeWindow& window) {
 // A poor company keeps only two months of salaries and a little more: a finished game left on the
 // shelf for want of the larger reserve would earn nothing ever again.
 double shippingReserve(const GameState& s) {
-    double payroll = 0;
-    for (const StaffMember& p : s.people)
-        if (p.employed == 1) payroll += p.salary;
-    return std::min(kShippingReserve, 2 * payroll + kSmallShippingReserve);
+    return std::min(kShippingReserve, 2 * monthlySalaryTotal(s) + kSmallShippingReserve);
 }
 
 double copiesToMake(const GameState& s) {

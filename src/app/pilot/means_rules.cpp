@@ -39,6 +39,7 @@
 #include "office/office_layout.h"
 #include "office/office_scene.h"
 #include "office/selection.h"
+#include "staff/people.h"
 #include "staff/secretary.h"
 #include "staff/skill_learning.h"
 #include "world/hardware_rules.h"
@@ -218,10 +219,7 @@ bool titlesSelling(const GameState& s) {
 // What the coming weekly step takes from the funds that the pilot can foresee: the month's payroll.
 double dueThisStep(const GameState& s) {
     if (s.calendar.weekTick != framesPerWeek(s) - 1 || s.calendar.week != 4) return 0;
-    double total = 0;
-    for (const StaffMember& p : s.people)
-        if (p.employed == 1) total += p.salary;
-    return total;
+    return monthlySalaryTotal(s);
 }
 
 // The loan option that covers the shortfall, the largest one offered when none does; −1 for no loan.
