@@ -310,8 +310,4 @@ void BlackjackTable::tickGame() {
     }
 }
 
-CollectStep BlackjackTable::collectStep(int winnings) const {
-    return {1, winnings >= 300 ? 10 : winnings >= 50 ? 25 : 50};
-}
-
 } // namespace xl

@@ -63,7 +63,6 @@ protected:
     void betPressedInPlay() override;
     void cardClicked(int i) override;
     void tickGame() override;
-    CollectStep collectStep(int winnings) const override;
     void startDoubleUp() override;
     bool ownDoubleUp() const override { return true; }
     bool questionBlinksWhileCollecting() const override { return true; }

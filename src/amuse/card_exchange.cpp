@@ -65,6 +65,8 @@ void CardExchangeTable::pressKey(char key) {
 }
 
 void CardExchangeTable::explainRules() {
+    // The secretary explains between rounds only: the table's clock stands meanwhile.
+    if (!canClose()) return;
     SecretarySays(game_, "反复交换相同花色或相同数字纸牌的游戏。交换的次数越多，赢得的游戏币也越多。");
 }
 
@@ -72,7 +74,6 @@ void CardExchangeTable::clearForBet() {
     bonusTotal_ = 0;
     questionOn_ = false;
     questionBlink_.stop();
-    scrollRows_ = 0;
     for (CardPlace& p : places_) p = CardPlace{p.card, true, false};
     hideLabels();
     bonusBlink_.stop();
@@ -87,7 +88,6 @@ void CardExchangeTable::dealPressed() {
     phase_ = CardPhase::Choosing;
     exchanges_ = 0;
     deck_.clear();
-    scrollRows_ = 0;
     top_.reset();
     for (std::size_t k = 0; k < 5; ++k) {
         places_[k] = CardPlace{CardTable::draw(), true, true};
@@ -132,7 +132,6 @@ void CardExchangeTable::finishExchange() {
     setTracked(place.card, Tracked::InHand);
     setTracked(*top_, Tracked::Gone);
     ++exchanges_;
-    if (exchanges_ >= 26) scrollRows_ = (exchanges_ - 23) / 2;
     colourLabels();
     evaluateBonus();
     // The chain ends when no card matches the top card, or when the deck is spent: with all 52

@@ -39,13 +39,10 @@ public:
     Tracked tracked(const Card& c) const {
         return tracker_[static_cast<std::size_t>(c.suit * kRanks + c.rank)];
     }
-    // The bonus row whose caption blinks, and whether it shows now.
-    int blinkingBonus() const { return bonusRow_; }
+    // Whether a bonus row's caption shows now: the row that blinks is hidden half the time.
     bool bonusShown(int row) const { return row != bonusRow_ || bonusBlink_.visible; }
     // The reward row lit red: that of the chain so far, −1 for none.
     int litRow() const { return exchangeRow(exchanges_); }
-    // How far the reward table is scrolled, in rows, so that the lit row stays in sight.
-    int rewardScrollRows() const { return scrollRows_; }
     FiveCards hand() const { return firstFive(places_); }
     // Whether card i may be exchanged now.
     bool canExchange(int i) const;
@@ -79,7 +76,6 @@ private:
     int exchanges_ = 0;
     int bonusTotal_ = 0;
     int exchanging_ = -1;
-    int scrollRows_ = 0;
     Blink bonusBlink_;
     int bonusRow_ = -1;
 };

@@ -222,7 +222,7 @@ void CardTable::judgeDouble(const Card& first, const Card& pick) {
         retryCount_ = 0;
     } else {
         flash_.start(1);
-        offer(winnings_ * 2);
+        offer(doubledWinnings());
     }
 }
 
@@ -301,6 +301,10 @@ bool CardTable::settled() const {
 std::optional<std::string> cardTableRefusal(const GameState& state) {
     if (state.company.casinoCoins <= 0) return "游戏币一枚也没有了。请购买游戏币。";
     return std::nullopt;
+}
+
+CollectStep CardTable::collectStep(int winnings) const {
+    return {1, winnings >= 300 ? 10 : winnings >= 50 ? 25 : 50};
 }
 
 } // namespace xl

@@ -172,6 +172,8 @@ public:
     int bet() const { return bet_; }
     int winnings() const { return winnings_; }
     int initialWinnings() const { return initialWinnings_; }
+    // What a won double-up turns the winnings into.
+    int doubledWinnings() const { return winnings_ * 2; }
     CardPhase phase() const { return phase_; }
     const std::vector<CardPlace>& places() const { return places_; }
     const std::array<CardLabel, 5>& labels() const { return labels_; }
@@ -179,10 +181,11 @@ public:
     const TableButton& dealButton() const { return dealButton_; }
     bool cancelEnabled() const { return cancelEnabled_; }
     bool yellow() const { return flash_.yellow; }
-    bool flashing() const { return flash_.running; }
     // The payout table; each value reads multiplier × `rowFactor()` (1 before the first bet).
     virtual const std::vector<PayRow>& payRows() const = 0;
     int rowFactor() const { return rowFactor_; }
+    // A payout row's value as the table shows it.
+    int rowValue(const PayRow& row) const { return row.multiplier * rowFactor_; }
     int blinkingRow() const { return blinkRow_; }
     bool rowShown(int row) const { return row != blinkRow_ || rowBlink_.visible; }
     bool questionShown() const { return questionBlink_.visible && questionOn_; }
@@ -223,7 +226,8 @@ protected:
     virtual void betPressedInPlay() {}
     virtual void cardClicked(int i) = 0;
     virtual void tickGame() = 0;
-    virtual CollectStep collectStep(int winnings) const = 0;
+    // How winnings are counted into the purse: faster the more there are; card exchange counts its own way.
+    virtual CollectStep collectStep(int winnings) const;
     // The double-up; the dealer-card form unless the game has its own.
     virtual void startDoubleUp();
     // Blackjack plays its double-up with five cards of its own instead of the dealer's card.

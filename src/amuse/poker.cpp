@@ -187,10 +187,6 @@ void PokerTable::tickGame() {
     }
 }
 
-CollectStep PokerTable::collectStep(int winnings) const {
-    return {1, winnings >= 300 ? 10 : winnings >= 50 ? 25 : 50};
-}
-
 void PokerTable::startDoubleUp() {
     CardTable::startDoubleUp();
     betBoxShowsWinnings_ = true;

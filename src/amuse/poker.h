@@ -52,7 +52,6 @@ protected:
     void dealPressed() override;
     void cardClicked(int i) override;
     void tickGame() override;
-    CollectStep collectStep(int winnings) const override;
     void startDoubleUp() override;
     bool retrySounds() const override { return true; }
 

@@ -42,7 +42,9 @@ public:
     Phase phase() const { return phase_; }
     bool closed() const { return closed_; }
     // The period of the clock that runs now.
-    int periodMs() const { return phase_ == Phase::Racing ? kTickMs : kBetTickMs; }
+    int periodMs() const {
+        return phase_ == Phase::Racing ? kTickMs : phase_ == Phase::Result ? kResultTickMs : kBetTickMs;
+    }
 
     // The bet pages: 单胜式 (a row per horse) and 连胜式 (a tab per first horse, a row per second).
     BetPage page() const { return page_; }
@@ -77,7 +79,6 @@ public:
     bool settled() const { return closed_ || (phase_ == Phase::Betting && !holding()); }
 
     // The result panel: how far it has filled, what it shows.
-    int resultTick() const { return resultTick_; }
     int itemsShown() const;
     std::string winnerText() const;       // "3"
     std::string pairText() const;         // "3-5"

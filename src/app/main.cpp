@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     options.setApplicationDescription(
         QStringLiteral("The game. Without options it opens at the title screen."));
     options.addHelpOption();
-    // Until the club stands in the building, these are the ways into its games.
+    // The club's games tried out without a club in the building.
     const QCommandLineOption racecourse(QStringLiteral("racecourse"),
                                         QStringLiteral("start a new game and open the racecourse"));
     const QCommandLineOption cardTable(

@@ -29,6 +29,12 @@ QLabel* descriptionBox(const QString& text, int width, QWidget* parent) {
     return box;
 }
 
+QLabel* sectionHeading(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color:#6b5a3e;font-weight:bold;"));
+    return l;
+}
+
 QPushButton* commandButton(const QString& text, const QString& command, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(command);

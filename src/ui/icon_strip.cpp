@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/money_text.h"
 #include "core/settings.h"
+#include "game/step_frame.h"
 #include "ui/assets.h"
 #include "ui/icon_assets.h"
 
@@ -42,7 +43,7 @@ const IconInfo kIconInfo[IconStrip::kIcons] = {
     {"前往银行，可以申请贷款。", "前往银行"},
 };
 
-constexpr int kSpeedButtonSpeeds[3] = {1, 2, 4};
+static_assert(std::size(kGameSpeeds) == 3, "one button beside the year for each game speed");
 
 QString speedButtonText(int speed) {
     return QString::number(speed) + QStringLiteral("×");
@@ -144,12 +145,12 @@ void IconStrip::paintEvent(QPaintEvent*) {
     shadowText(m.year, Qt::AlignVCenter | Qt::AlignRight, yearText_, QColor(160, 230, 255));
     for (std::size_t k = 0; k < m.speeds.size(); ++k) {
         const QRect r = m.speeds[k];
-        const bool chosen = kSpeedButtonSpeeds[k] == speed_;
+        const bool chosen = kGameSpeeds[k] == speed_;
         p.fillRect(r, chosen ? QColor(250, 214, 96) : QColor(58, 64, 88));
         p.setPen(chosen ? QColor(120, 96, 30) : QColor(110, 118, 146));
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(chosen ? QColor(36, 40, 58) : QColor(200, 206, 226));
-        p.drawText(r, Qt::AlignCenter, speedButtonText(kSpeedButtonSpeeds[k]));
+        p.drawText(r, Qt::AlignCenter, speedButtonText(kGameSpeeds[k]));
     }
 }
 
@@ -234,7 +235,7 @@ void IconStrip::mousePressEvent(QMouseEvent* e) {
     }
     for (std::size_t k = 0; k < m.speeds.size(); ++k) {
         if (m.speeds[k].contains(pos)) {
-            emit speedClicked(kSpeedButtonSpeeds[k]);
+            emit speedClicked(kGameSpeeds[k]);
             return;
         }
     }

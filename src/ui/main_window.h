@@ -51,8 +51,8 @@ public:
     bool inGame() const { return inGame_; }
     // Closes without asking; for tests and the end of the program.
     void closeWithoutAsking();
-    // For trying a window out before the way to it is built: a new normal game for `company`, then
-    // the window opened as the player opens it.
+    // For trying a window out from the command line: a new normal game for `company`, then the window
+    // opened as the player opens it.
     void startGameAndOpen(const std::string& company, WindowId id);
 
 signals:

@@ -347,7 +347,7 @@ void CardTableDialog::refresh() {
     const auto& rows = t.payRows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         rowCaptions_[r]->setVisible(t.rowShown(static_cast<int>(r)));
-        rowValues_[r]->setText(QString::number(rows[r].multiplier * t.rowFactor()));
+        rowValues_[r]->setText(QString::number(t.rowValue(rows[r])));
     }
     purse_->setText(QStringLiteral("游戏币 ") + qstr(MoneyText(t.purse(), game_.state.moneyFormat)) +
                     QStringLiteral("枚"));
@@ -356,7 +356,7 @@ void CardTableDialog::refresh() {
     figures_->setVisible(t.figuresShown());
     figureValues_[0]->setText(QString::number(t.initialWinnings()));
     figureValues_[1]->setText(QString::number(t.winnings()));
-    figureValues_[2]->setText(QString::number(t.winnings() * 2));
+    figureValues_[2]->setText(QString::number(t.doubledWinnings()));
     gameOver_->setVisible(t.gameOverShown());
     retry_->setVisible(t.retryShown());
     betButton_->setText(qstr(t.betButton().caption));
@@ -534,11 +534,7 @@ CardExchangeDialog::CardExchangeDialog(Game& game, CardExchangeTable& table, QWi
     }
     // Beside the bet box, clear of the round's captions in the column below.
     rules->setGeometry(betButton_->x() + 144, 34 + 28, 70, 28);
-    connect(rules, &QPushButton::clicked, this, [this] {
-        // The secretary explains between rounds only: the table's clock stands meanwhile.
-        if (!table_->canClose()) return;
-        cc_->explainRules();
-    });
+    connect(rules, &QPushButton::clicked, this, [this] { cc_->explainRules(); });
     resize(panel_->size());
     setFocusPolicy(Qt::StrongFocus);
     refresh();
@@ -550,7 +546,7 @@ void CardExchangeDialog::refreshGame() {
     const auto& bonusRows = exchangeBonusRows();
     for (std::size_t r = 0; r < bonusRows.size(); ++r) {
         bonusCaptions_[r]->setVisible(cc_->bonusShown(static_cast<int>(r)));
-        bonusValues_[r]->setText(QString::number(bonusRows[r].multiplier * table_->rowFactor()));
+        bonusValues_[r]->setText(QString::number(table_->rowValue(bonusRows[r])));
     }
     const int lit = cc_->litRow();
     for (std::size_t r = 0; r < rowCaptions_.size(); ++r) {

@@ -1,7 +1,7 @@
 #pragma once
-// Trying a card table out straight from the command line (xingli --card-table GAME), for as long as
-// no club in the building leads to it: a new company with coins to play, and the table opened
-// through its opener as the club will open it. A deck written out (--card-deck "Ka 10b …") is
+// Trying a card table out straight from the command line (xingli --card-table GAME), without a club
+// in the building: a new company with coins to play, and the table opened through its opener as the
+// club opens it. A deck written out (--card-deck "Ka 10b …") is
 // dealt first, so that a particular hand can be shown; with `zoomed` the scene is zoomed first
 // (放大画面 → 放大), and the table draws its cards at twice the size.
 

@@ -91,7 +91,7 @@ void RaceCanvas::render(const RaceCard& card) {
                 band(closeUp_, top, kRaceBandBottom[b], ticks * kRaceBandSpeed[b]);
                 top = kRaceBandBottom[b];
             }
-            const double lead = *std::max_element(card.position.begin(), card.position.end());
+            const double lead = card.position[raceLeader(card)];
             for (int lane = 0; lane < kRaceLanes; ++lane)
                 x[lane] = kCloseUpLeaderX + static_cast<int>(lead - card.position[lane]);
         } else {

@@ -4,7 +4,7 @@
 #include "ui/assets.h"
 #include "ui/command_row.h"
 #include "ui/dev/dev_widgets.h"
-#include "ui/icon_assets.h"
+#include "ui/facility_widgets.h"
 #include "ui/shadow_label.h"
 
 #include <QButtonGroup>
@@ -35,12 +35,6 @@ QPixmap computerPicture(int computer) {
     return shown;
 }
 
-QLabel* heading(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("color:#6b5a3e;font-weight:bold;"));
-    return l;
-}
-
 } // namespace
 
 BankDialog::BankDialog(Game& game, BankWindowModel& model, QWidget* parent)
@@ -53,7 +47,7 @@ BankDialog::BankDialog(Game& game, BankWindowModel& model, QWidget* parent)
     table->setVerticalSpacing(2);
     const char* const heads[] = {"还款日", "借贷金", "还款额"};
     const char* const names[] = {"LabelT2", "LabelT7", "LabelT10"};
-    for (int k = 0; k < 3; ++k) table->addWidget(heading(QString::fromUtf8(heads[k]), this), 0, k);
+    for (int k = 0; k < 3; ++k) table->addWidget(sectionHeading(QString::fromUtf8(heads[k]), this), 0, k);
     for (int i = 0; i < kLoanSlots; ++i) {
         const BankWindowModel::Row& row = model_.rows()[static_cast<std::size_t>(i)];
         const std::string* texts[] = {&row.dueDate, &row.amount, &row.repayment};
@@ -149,7 +143,7 @@ ComputerShopDialog::ComputerShopDialog(Game& game, ComputerShopModel& model, QWi
 
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
-    left->addWidget(heading(QStringLiteral("== 购买开发计算机 =="), this));
+    left->addWidget(sectionHeading(QStringLiteral("== 购买开发计算机 =="), this));
     left->addWidget(columnHeads(
         columns, {QStringLiteral("名称"), QStringLiteral("处理能力"), QStringLiteral("价格")}, this));
     left->addWidget(scrollingList(list_, kShopRows, this));
@@ -216,9 +210,9 @@ SkillShopDialog::SkillShopDialog(Game& game, SkillShopModel& model, QWidget* par
     }
     connect(list_, &RowList::rowPressed, this, &SkillShopDialog::selectSkill);
     connect(list_, &RowList::rowDoubleClicked, this, [this](int row) {
-        if (!skillForSale(game_.state, row)) return;
+        // A double click on a skill already owned selects nothing and so buys nothing.
         selectSkill(row);
-        buy();
+        if (model_.selected() == row) buy();
     });
 
     description_ = new QLabel(this);
@@ -277,10 +271,7 @@ ExpansionDialog::ExpansionDialog(Game& game, ExpansionWindowModel& model, QWidge
     setObjectName(QStringLiteral("fGMSeisanZ"));
     setWindowTitle(qs(model_.caption()));
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picture->setPixmap(ui::picture(icons::scenePicture(25)));
+    QLabel* picture = facilityPicture(25, this);
     auto* text = new QLabel(qs(model_.text()), this);
     text->setObjectName(QStringLiteral("Label2"));
     text->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include "core/window_state.h"
 #include "ui/command_row.h"
 #include "ui/dev/dev_widgets.h"
+#include "ui/facility_widgets.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -22,12 +23,6 @@ constexpr int kOwnConsoleRefreshMs = 100;
 
 // An option's name and, where it has one, its price.
 const std::vector<RowList::Column> kOptionColumns = {{4, 100}, {108, 112, Qt::AlignRight}};
-
-QLabel* ownConsoleHeading(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("color:#6b5a3e;font-weight:bold;"));
-    return l;
-}
 
 QLabel* ownConsoleValue(QWidget* parent, const QString& name, int width) {
     QLabel* v = valueField(parent);
@@ -72,16 +67,16 @@ ConsoleSetupDialog::ConsoleSetupDialog(Game& game, ConsoleSetupWindow& model, QW
         inside->setContentsMargins(2, 2, 2, 2);
         inside->addWidget(list);
         auto* head = new QHBoxLayout;
-        head->addWidget(ownConsoleHeading(QString::fromUtf8(questions[g]), this));
+        head->addWidget(sectionHeading(QString::fromUtf8(questions[g]), this));
         head->addStretch();
-        if (g > 0) head->addWidget(ownConsoleHeading(QStringLiteral("费用"), this));
+        if (g > 0) head->addWidget(sectionHeading(QStringLiteral("费用"), this));
         groups->addLayout(head);
         groups->addWidget(frame);
         groups_[static_cast<std::size_t>(g)] = list;
     }
 
     auto* total = new QHBoxLayout;
-    total->addWidget(ownConsoleHeading(QStringLiteral("开发费用"), this));
+    total->addWidget(sectionHeading(QStringLiteral("开发费用"), this));
     total->addStretch();
     cost_ = ownConsoleValue(this, QStringLiteral("LabelS1_3"), 140);
     total->addWidget(cost_);
@@ -138,16 +133,16 @@ ConsoleProjectWindow::ConsoleProjectWindow(Game& game, QWidget* parent) : QWidge
     auto* sheet = new QGridLayout;
     sheet->setHorizontalSpacing(8);
     sheet->setVerticalSpacing(3);
-    sheet->addWidget(ownConsoleHeading(QStringLiteral("形态"), this), 0, 0);
+    sheet->addWidget(sectionHeading(QStringLiteral("形态"), this), 0, 0);
     form_ = ownConsoleValue(this, QStringLiteral("LabelForm"), 100);
     sheet->addWidget(form_, 0, 1);
-    sheet->addWidget(ownConsoleHeading(QStringLiteral("软件载体"), this), 1, 0);
+    sheet->addWidget(sectionHeading(QStringLiteral("软件载体"), this), 1, 0);
     medium_ = ownConsoleValue(this, QStringLiteral("LabelMedium"), 100);
     sheet->addWidget(medium_, 1, 1);
     const char* const names[] = {"趣味性", "独创性", "画面", "音乐"};
     for (int k = 0; k < 4; ++k) {
         const int row = 2 + k;
-        sheet->addWidget(ownConsoleHeading(QString::fromUtf8(names[k]), this), row, 0);
+        sheet->addWidget(sectionHeading(QString::fromUtf8(names[k]), this), row, 0);
         QLabel*& quality = qualities_[static_cast<std::size_t>(k)];
         quality = ownConsoleValue(this, QStringLiteral("LabelQuality%1").arg(k), 100);
         sheet->addWidget(quality, row, 1);
@@ -167,7 +162,7 @@ ConsoleProjectWindow::ConsoleProjectWindow(Game& game, QWidget* parent) : QWidge
     bar_->setTextVisible(false);
     bar_->setFixedHeight(12);
     auto* state = new QHBoxLayout;
-    state->addWidget(ownConsoleHeading(QStringLiteral("开发状况"), this));
+    state->addWidget(sectionHeading(QStringLiteral("开发状况"), this));
     state->addWidget(progress_);
 
     auto* layout = new QVBoxLayout(this);
@@ -220,7 +215,7 @@ ConsoleReleaseDialog::ConsoleReleaseDialog(Game& game, ConsoleReleaseWindow& mod
     name_->setMaxLength(kConsoleNameMaxLength);
     name_->setMinimumWidth(180);
     auto* nameRow = new QVBoxLayout;
-    nameRow->addWidget(ownConsoleHeading(QStringLiteral("游戏机名称"), this));
+    nameRow->addWidget(sectionHeading(QStringLiteral("游戏机名称"), this));
     nameRow->addWidget(name_);
     nameRow->addStretch();
 
@@ -263,7 +258,7 @@ OwnConsoleWindow::OwnConsoleWindow(Game& game, QWidget* parent) : QWidget(parent
     QLabel** values[] = {&name_, &installedBase_, &form_, &medium_};
     const char* const names[] = {"LabelName", "LabelInstalled", "LabelForm", "LabelMedium"};
     for (int k = 0; k < 4; ++k) {
-        sheet->addWidget(ownConsoleHeading(QString::fromUtf8(heads[k]), this), k, 0);
+        sheet->addWidget(sectionHeading(QString::fromUtf8(heads[k]), this), k, 0);
         *values[k] = ownConsoleValue(this, QString::fromUtf8(names[k]), 130);
         sheet->addWidget(*values[k], k, 1);
     }

@@ -1,6 +1,7 @@
 #include "ui/staff/headhunt_dialogs.h"
 
 #include "ui/command_row.h"
+#include "ui/dev/dev_widgets.h"
 #include "ui/staff/person_widgets.h"
 
 #include <QFrame>
@@ -17,10 +18,6 @@
 namespace xl::ui {
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // A speech bubble: a rounded white box that stays its size when it is empty.
 QLabel* bubble(QWidget* parent) {
